@@ -1,0 +1,7 @@
+#include "market/market.hpp"
+
+namespace ff::market {
+
+void registerKinds(KindLibrary& library) { (void)library; }
+
+}  // namespace ff::market

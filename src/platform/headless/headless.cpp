@@ -1,0 +1,71 @@
+#include "platform/headless/headless.hpp"
+
+#include "platform/runtime/number.hpp"
+
+namespace ff {
+
+void EffectLog::add(std::string line) {
+  lines_.push_back(std::move(line));
+  if (onLine) onLine(lines_.back());
+}
+
+void HeadlessSound::play(std::string_view file, int loops, double volume) {
+  log_.add("sound.play " + std::string(file) + " loops=" + std::to_string(loops) + " volume=" + formatNumber(volume));
+}
+
+void HeadlessSound::stopAll() { log_.add("sound.stopall"); }
+
+void HeadlessAds::showBanner(std::string_view bannerId, std::string_view appId) {
+  log_.add("ad.banner " + std::string(bannerId) + " " + std::string(appId));
+}
+
+bool HeadlessAds::interstitialReady() {
+  log_.add("ad.interstitial ready");
+  return false;
+}
+
+void HeadlessAds::showInterstitial() { log_.add("ad.interstitial show"); }
+void HeadlessAds::requestInterstitial() { log_.add("ad.interstitial request"); }
+
+void HeadlessDevice::systemKey(Key key) { log_.add("key.system " + std::string(keyName(key))); }
+void HeadlessDevice::exitApp() { log_.add("app.exit"); }
+
+std::optional<double> RecordingSlotStore::read(std::string_view slot, std::string_view key) {
+  return inner_.read(slot, key);
+}
+
+void RecordingSlotStore::write(std::string_view slot, std::string_view key, double value) {
+  inner_.write(slot, key, value);
+  for (const auto& [s, k] : written_)
+    if (s == slot && k == key) return;
+  written_.emplace_back(std::string(slot), std::string(key));
+}
+
+bool RecordingSlotStore::flush(std::string_view slot) {
+  for (const auto& [s, k] : written_) {
+    if (s != slot) continue;
+    auto value = inner_.read(s, k);
+    log_.add("store.flush " + s + " " + k + " " + (value ? formatNumber(*value) : std::string("absent")));
+  }
+  return inner_.flush(slot);
+}
+
+double ScriptedRandom::uniform() {
+  if (!queued_.empty()) {
+    double v = queued_.front();
+    queued_.pop_front();
+    return v;
+  }
+  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+HeadlessPlatform::HeadlessPlatform(std::string dataFolder) : files(std::move(dataFolder)) {
+  platform.sound = &sound;
+  platform.slots = &slots;
+  platform.ads = &ads;
+  platform.device = &device;
+  platform.random = &random;
+  platform.adSettings = AdSettings::fromEnvironment();
+}
+
+}  // namespace ff

@@ -1,0 +1,101 @@
+#pragma once
+// The headless platform: every effect is recorded as one line of text, time is simulated by
+// the caller stepping the stage, and the random source can be seeded and fed exact values.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/platform.hpp"
+#include "platform/storage/file_slots.hpp"
+
+namespace ff {
+
+class EffectLog {
+ public:
+  void add(std::string line);
+  const std::vector<std::string>& lines() const { return lines_; }
+  // Lines logged since the last mark().
+  size_t markedFrom() const { return mark_; }
+  void mark() { mark_ = lines_.size(); }
+  std::function<void(const std::string&)> onLine;  // --trace
+
+ private:
+  std::vector<std::string> lines_;
+  size_t mark_ = 0;
+};
+
+class HeadlessSound : public Sound {
+ public:
+  explicit HeadlessSound(EffectLog& log) : log_(log) {}
+  void play(std::string_view file, int loops, double volume) override;
+  void stopAll() override;
+
+ private:
+  EffectLog& log_;
+};
+
+class HeadlessAds : public Ads {
+ public:
+  explicit HeadlessAds(EffectLog& log) : log_(log) {}
+  void showBanner(std::string_view bannerId, std::string_view appId) override;
+  bool interstitialReady() override;  // never ready
+  void showInterstitial() override;
+  void requestInterstitial() override;
+
+ private:
+  EffectLog& log_;
+};
+
+class HeadlessDevice : public Device {
+ public:
+  explicit HeadlessDevice(EffectLog& log) : log_(log) {}
+  void systemKey(Key key) override;
+  void exitApp() override;
+
+ private:
+  EffectLog& log_;
+};
+
+// Slots in a folder, with every flush recorded.
+class RecordingSlotStore : public SlotStore {
+ public:
+  RecordingSlotStore(SlotStore& inner, EffectLog& log) : inner_(inner), log_(log) {}
+  std::optional<double> read(std::string_view slot, std::string_view key) override;
+  void write(std::string_view slot, std::string_view key, double value) override;
+  bool flush(std::string_view slot) override;
+
+ private:
+  SlotStore& inner_;
+  EffectLog& log_;
+  std::vector<std::pair<std::string, std::string>> written_;  // keys written per slot
+};
+
+class ScriptedRandom : public Random {
+ public:
+  explicit ScriptedRandom(uint64_t seed = 1) : engine_(seed) {}
+  void seed(uint64_t s) { engine_.seed(s); }
+  void queue(double value) { queued_.push_back(value); }
+  double uniform() override;
+
+ private:
+  std::mt19937_64 engine_;
+  std::deque<double> queued_;
+};
+
+// A whole headless platform in one object.
+struct HeadlessPlatform {
+  explicit HeadlessPlatform(std::string dataFolder);
+  EffectLog log;
+  HeadlessSound sound{log};
+  HeadlessAds ads{log};
+  HeadlessDevice device{log};
+  FileSlotStore files;
+  RecordingSlotStore slots{files, log};
+  ScriptedRandom random;
+  Platform platform;
+};
+
+}  // namespace ff

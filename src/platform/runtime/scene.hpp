@@ -1,0 +1,309 @@
+#pragma once
+// Clip instances, timers and the stage that steps them.
+//
+// One step of the clock (Stage::step) is, in this order:
+//   1. the frame counter and the time move on by one frame (1000 units; 24 units are 1 ms);
+//   2. the frame-advance pass: the clips that are playing when the pass begins are listed in
+//      display-tree pre-order, and each enters its next frame once, unless it was removed,
+//      stopped or moved earlier in the same pass; clips played or created during the pass
+//      wait for the next one;
+//   3. every timer due by the new time fires, earliest first, ties in the order they started;
+//   4. the clips dropped during the step are freed.
+// Input (clicks, presses, keys, deactivation) is handled between steps, and the clips it drops
+// are freed when its handler has returned.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/kind.hpp"
+#include "platform/runtime/platform.hpp"
+
+namespace ff {
+
+class Stage;
+class Clip;
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  double cx() const { return x + w / 2; }
+  double cy() const { return y + h / 2; }
+  bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  Rect united(const Rect& o) const;
+  bool overlaps(const Rect& o) const;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A handle to a timer. A handle to a discarded timer (its clip was removed) does nothing.
+class TimerRef {
+  friend class Clip;
+
+ public:
+  TimerRef() = default;
+  TimerRef(Stage* stage, uint32_t index, uint32_t generation) : stage_(stage), index_(index), generation_(generation) {}
+  bool valid() const;
+  // Start on a stopped timer runs its remaining ticks, the first a full delay later; start on a
+  // running or finished timer does nothing. Stop keeps the count.
+  void start() const;
+  void stop() const;
+  void reset() const;  // stops and sets the count back to 0
+  bool running() const;
+  int currentCount() const;
+  int repeatCount() const;
+  // Handlers run in the order they were added; tick handlers on every tick, completion
+  // handlers after the last one.
+  void onTick(std::function<void()> handler) const;
+  void onComplete(std::function<void()> handler) const;
+
+ private:
+  Stage* stage_ = nullptr;
+  uint32_t index_ = 0;
+  uint32_t generation_ = 0;
+};
+
+// A weak handle to a clip: it answers every call on a removed clip with a no-op.
+class ClipRef {
+ public:
+  ClipRef() = default;
+  explicit ClipRef(const std::shared_ptr<Clip>& clip) : clip_(clip) {}
+  bool alive() const;
+  Clip* get() const;  // nullptr when gone
+
+ private:
+  std::weak_ptr<Clip> clip_;
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  Clip(Stage& stage, const ClipKind& kind, const Placement* placement, int placementIndex, Clip* parent);
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  // Identity.
+  const std::string& name() const;
+  const ClipKind& kind() const { return *kind_; }
+  bool alive() const { return alive_; }
+  bool isNull() const { return kind_ == nullptr || placementIndex_ == kNullIndex; }
+  ClipRef ref() { return ClipRef(shared_from_this()); }
+  Stage& stage() const { return *stage_; }
+  Platform& platform() const;
+
+  // Names. An absent name yields the null clip, on which everything is a no-op.
+  Clip& parent() const;
+  Clip& root() const;
+  Clip& child(std::string_view name) const;
+  Clip& find(std::string_view path) const;  // "a/b/c" below this clip
+  const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
+
+  // Timeline. Frames count from 1; targets below 1 land on 1, above the last on the last, NaN
+  // on 1. A move runs the landed frame's script at once, before the caller goes on.
+  int frame() const { return frame_; }
+  int totalFrames() const;
+  bool playing() const { return playing_; }
+  void play();
+  void stop();
+  void gotoAndPlay(double target);
+  void gotoAndStop(double target);
+  void nextFrame();
+  void prevFrame();
+
+  // Display.
+  bool visible() const { return visible_; }
+  void setVisible(bool v);
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void setX(double v);
+  void setY(double v);
+  void setPosition(double x, double y);
+  double alpha() const { return alpha_; }
+  void setAlpha(double a);
+  Rect ownBox() const;  // the look's box in the parent's coordinates
+  bool shownOnScreen() const;  // itself and every ancestor visible
+
+  // Text fields: the text, and the text read or written as a farm field.
+  const std::string& text() const { return text_; }
+  void setText(std::string_view t);
+  double number() const;
+  void setNumber(double v);
+  uint64_t textVersion() const { return textVersion_; }
+
+  // Small per-instance numbers that the game keeps beside a clip's texts.
+  double var(std::string_view name, double fallback = kNaN) const;
+  void setVar(std::string_view name, double value);
+
+  // Timers owned by this clip; removing the clip discards them.
+  TimerRef addTimer(std::string_view name, double delayMs, int repeatCount);
+  TimerRef timer(std::string_view name) const;
+
+  // Pointer handlers.
+  void onClick(std::function<void()> handler);
+  void onPress(std::function<void()> handler);
+  void onRelease(std::function<void()> handler);
+  bool hasClickHandler() const;
+  bool hasPressHandler() const;
+  void startDrag();
+  void stopDrag();
+  // The topmost shown display object under the centre of this clip, this clip and its
+  // descendants excluded; the null clip when there is none or the press was cancelled.
+  Clip& dropTarget() const;
+
+ private:
+  friend class Stage;
+  friend class TimerRef;
+  static constexpr int kNullIndex = -2;
+  struct Handlers {
+    std::function<void()> click, press, release;
+  };
+  struct Var {
+    std::string name;
+    double value;
+  };
+  struct NamedTimer {
+    std::string name;
+    uint32_t index;
+    uint32_t generation;
+  };
+
+  Stage* stage_;
+  const ClipKind* kind_;
+  const Placement* placement_;
+  int placementIndex_;
+  Clip* parent_;
+  std::vector<std::shared_ptr<Clip>> children_;  // ordered by placement index
+  int frame_ = 1;
+  bool playing_ = true;
+  bool visible_ = true;
+  bool alive_ = true;
+  double x_ = 0, y_ = 0, alpha_ = 1;
+  std::string text_;
+  uint64_t textVersion_ = 0;
+  uint32_t touchedPass_ = 0;
+  uint32_t enterSeq_ = 0;
+  std::unique_ptr<Handlers> handlers_;
+  std::vector<Var> vars_;
+  std::vector<NamedTimer> timers_;
+};
+
+// Names the steps of the clock in units: one frame is 1000 units, one millisecond 24.
+constexpr int64_t kUnitsPerFrame = 1000;
+constexpr int64_t kUnitsPerMs = 24;
+constexpr int kFramesPerSecond = 24;
+constexpr double kStageWidth = 1600;
+constexpr double kStageHeight = 900;
+
+class Stage {
+ public:
+  Stage(const KindLibrary& library, Platform& platform);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  void launch(std::string_view rootKindId = "root");
+  void step();
+  bool launched() const { return root_ != nullptr; }
+  bool exited() const { return exited_; }
+  int64_t advances() const { return advances_; }
+  int64_t now() const { return now_; }  // units
+
+  Clip& root() const;
+  Clip& nullClip() const { return *null_; }
+  Clip& find(std::string_view path) const;  // from the root; "root" or "" is the root itself
+  Platform& platform() const { return platform_; }
+  const KindLibrary& library() const { return library_; }
+
+  // Geometry, in stage coordinates.
+  double globalX(const Clip& c) const;
+  double globalY(const Clip& c) const;
+  Rect bounds(const Clip& c) const;  // the clip and its shown descendants, in stage coordinates
+  Clip* hitTest(double x, double y, const Clip* exclude = nullptr) const;
+
+  // Input, handled between steps.
+  bool clickable(const Clip& button) const;
+  bool click(Clip& button);               // a player's click on a button; false when refused
+  void pointerDown(double x, double y);   // the desktop's mouse
+  void pointerMove(double x, double y);
+  void pointerUp(double x, double y);
+  bool press(Clip& target);               // press at the centre of a clip; false when nothing takes it
+  void release();                         // release at the pointer's position
+  double pointerX() const { return pointerX_; }
+  double pointerY() const { return pointerY_; }
+  Clip* dragged() const { return dragged_.get(); }
+  void key(Key k);
+  void deactivate();
+
+  // Handlers that live as long as the app. Registering a name twice keeps the first.
+  // A key handler returns true when it cancels the system's own action.
+  void addKeyHandler(std::string name, std::function<bool(Key)> handler);
+  void addDeactivateHandler(std::string name, std::function<void()> handler);
+  size_t keyHandlerCount() const { return keyHandlers_.size(); }
+  void exitApp();
+
+ private:
+  friend class Clip;
+  friend class TimerRef;
+  struct TimerSlot {
+    uint32_t generation = 1;
+    bool used = false;
+    bool running = false;
+    Clip* owner = nullptr;
+    int64_t delay = 0;
+    int repeat = 0;
+    int count = 0;
+    int64_t due = 0;
+    uint64_t startSeq = 0;
+    std::vector<std::function<void()>> tick, complete;
+  };
+  struct NamedHandler {
+    std::string name;
+    std::function<bool(Key)> key;
+    std::function<void()> plain;
+  };
+
+  std::shared_ptr<Clip> instantiate(const ClipKind& kind, const Placement* p, int index, Clip* parent);
+  void buildFrameChildren(Clip& c, int frame, uint32_t seq);
+  void enterFrame(Clip& c, int target);
+  void advance(Clip& c);
+  void markMoved(Clip& c);
+  void removeChildAt(Clip& parent, size_t i);
+  void kill(Clip& c);
+  void collectPlaying(Clip& c);
+  void fireDueTimers();
+  void collectGarbage();
+  void endPointer(bool cancelled);
+  TimerSlot* slot(uint32_t index, uint32_t generation);
+  const TimerSlot* slot(uint32_t index, uint32_t generation) const;
+  TimerRef newTimer(Clip& owner, double delayMs, int repeat);
+  void discardTimer(uint32_t index, uint32_t generation);
+  Clip* hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude) const;
+
+  const KindLibrary& library_;
+  Platform& platform_;
+  ClipKind nullKind_;
+  std::shared_ptr<Clip> null_;
+  std::shared_ptr<Clip> root_;
+  int64_t advances_ = 0;
+  int64_t now_ = 0;
+  uint32_t pass_ = 0;
+  bool exited_ = false;
+  std::vector<Clip*> snapshot_;
+  std::vector<std::shared_ptr<Clip>> graveyard_;
+  std::vector<TimerSlot> timers_;
+  std::vector<uint32_t> freeTimers_;
+  std::vector<uint32_t> pendingFreeTimers_;
+  uint64_t startSeq_ = 0;
+  std::vector<NamedHandler> keyHandlers_;
+  std::vector<NamedHandler> deactivateHandlers_;
+  ClipRef pressed_;
+  ClipRef pressedButton_;
+  ClipRef dragged_;
+  double dragDx_ = 0, dragDy_ = 0;
+  double pointerX_ = 0, pointerY_ = 0;
+  bool cancellingPress_ = false;
+};
+
+}  // namespace ff

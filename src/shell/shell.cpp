@@ -1,0 +1,7 @@
+#include "shell/shell.hpp"
+
+namespace ff::shell {
+
+void registerKinds(KindLibrary& library) { (void)library; }
+
+}  // namespace ff::shell
