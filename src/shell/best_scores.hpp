@@ -1,0 +1,21 @@
+#pragma once
+// The six best-score slots and the rule by which they are written.
+#include <string_view>
+
+#include "platform/runtime/platform.hpp"
+
+namespace ff::shell {
+
+struct ScoreSlot {
+  std::string_view slot;  // "lvl1".."lvl6"
+  std::string_view key;   // "l1".."l6"
+};
+
+// Level K's best score lives in slot K+1 for K = 1 to 5, and level 6's in "lvl1".
+ScoreSlot slotOfLevel(int level);
+
+// Writes the score and flushes the slot when the slot is empty or holds less. A score that is
+// not a number never reaches storage. A refused flush is not examined: the game goes on.
+void storeBestScore(SlotStore& slots, ScoreSlot slot, double score);
+
+}  // namespace ff::shell
