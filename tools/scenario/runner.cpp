@@ -1,0 +1,278 @@
+#include "scenario/runner.hpp"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/number.hpp"
+#include "platform/storage/file_slots.hpp"
+#include "scenario/dump.hpp"
+
+namespace ff::scenario {
+namespace {
+
+// The centre of a clip's shown bounds, or its position when it shows nothing.
+void centreOf(const Stage& stage, const Clip& c, double& x, double& y) {
+  Rect b = stage.bounds(c);
+  x = b.empty() ? stage.globalX(c) : b.cx();
+  y = b.empty() ? stage.globalY(c) : b.cy();
+}
+
+}  // namespace
+
+Outcome worse(Outcome a, Outcome b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
+
+Runner::Runner(Target target, std::string fileName, std::ostream& report)
+    : t_(std::move(target)), file_(std::move(fileName)), report_(report) {
+  if (t_.stage->launched()) lastStep_ = t_.stage->root().frame();
+  if (t_.trace) {
+    previousOnLine_ = t_.log->onLine;
+    t_.log->onLine = [this](const std::string& line) {
+      noteStep();
+      *t_.trace << line << "\n";
+      if (previousOnLine_) previousOnLine_(line);
+    };
+  }
+}
+
+Runner::~Runner() {
+  if (t_.trace) t_.log->onLine = previousOnLine_;
+}
+
+Outcome Runner::fail(int line, const std::string& expected, const std::string& saw) {
+  report_ << file_ << ":" << line << ": expected " << expected << " but saw " << saw << "\n";
+  return Outcome::Failed;
+}
+
+Outcome Runner::broken(int line, const std::string& message) {
+  report_ << file_ << ":" << line << ": error: " << message << "\n";
+  return Outcome::Broken;
+}
+
+Clip* Runner::need(int line, const std::string& path, Outcome& outcome) {
+  Clip* c = resolve(*t_.stage, path);
+  if (!c) outcome = broken(line, "path " + path + " does not resolve");
+  return c;
+}
+
+void Runner::noteStep() {
+  if (!t_.stage->launched()) return;
+  int s = t_.stage->root().frame();
+  if (s == lastStep_) return;
+  lastStep_ = s;
+  if (t_.trace) *t_.trace << "step " << s << "\n";
+}
+
+void Runner::step() {
+  t_.stage->step();
+  noteStep();
+  if (t_.afterStep) t_.afterStep();
+}
+
+void Runner::moveToCentre(const Clip& c) {
+  double x, y;
+  centreOf(*t_.stage, c, x, y);
+  t_.stage->pointerMove(x, y);
+  afterInput();
+}
+
+void Runner::afterInput() {
+  noteStep();
+  if (t_.afterInput) t_.afterInput();
+}
+
+Outcome Runner::runUntil(const Command& c) {
+  CheckContext cx{*t_.stage, *t_.log, t_.stored};
+  for (int64_t i = 0;; ++i) {
+    Verdict v = evaluate(c.check, cx);
+    if (v.holds()) return Outcome::Passed;
+    if (v.kind == Verdict::Kind::Broken) return broken(c.line, v.saw);
+    if (i >= c.count || t_.stage->exited())
+      return fail(c.line, c.check.source + " within " + std::to_string(c.count) + " frames", v.saw);
+    step();
+  }
+}
+
+Outcome Runner::runCommand(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  if (c.isSetUp() && stage.launched()) return broken(c.line, "set-up lines (slot, seed, random) come before launch");
+  switch (c.kind) {
+    case K::Slot:
+      if (!t_.presets) return broken(c.line, "this run cannot preset slots");
+      t_.presets->write(c.slot, c.key, c.number);
+      if (!t_.presets->flush(c.slot)) return broken(c.line, "could not store slot " + c.slot);
+      return Outcome::Passed;
+    case K::Seed:
+      if (!t_.random) return broken(c.line, "this run cannot seed the random source");
+      t_.random->seed(c.seed);
+      return Outcome::Passed;
+    case K::Random:
+      if (!t_.random) return broken(c.line, "this run cannot feed the random source");
+      for (double v : c.values) t_.random->queue(v);
+      return Outcome::Passed;
+    case K::Launch:
+      if (stage.launched()) return broken(c.line, "the game is already launched");
+      stage.launch();
+      if (!stage.launched()) return broken(c.line, "the game has no root sequence");
+      afterInput();
+      return Outcome::Passed;
+    case K::Mark:
+      t_.log->mark();
+      return Outcome::Passed;
+    case K::Expect: {
+      Verdict v = evaluate(c.check, CheckContext{stage, *t_.log, t_.stored});
+      if (v.holds()) return Outcome::Passed;
+      if (v.kind == Verdict::Kind::Broken) return broken(c.line, v.saw);
+      return fail(c.line, c.check.source, v.saw);
+    }
+    case K::Dump: {
+      Outcome o = Outcome::Passed;
+      Clip* at = need(c.line, c.path, o);
+      if (at) dumpJson(stage, *at, t_.dump ? *t_.dump : report_);
+      return o;
+    }
+    default:
+      break;
+  }
+  // Running commands.
+  if (!stage.launched()) return broken(c.line, "the game is not launched yet");
+  if (c.kind == K::Until) return runUntil(c);
+  if (stage.exited()) return Outcome::Passed;  // the app has exited: nothing runs any more
+  Outcome o = Outcome::Passed;
+  switch (c.kind) {
+    case K::Frames:
+      for (int64_t i = 0; i < c.count && !stage.exited(); ++i) step();
+      return o;
+    case K::Click: {
+      Clip* b = need(c.line, c.path, o);
+      if (!b) return o;
+      std::string why = whyNotClickable(stage, *b);
+      if (!why.empty()) return fail(c.line, c.path + " clickable", why);
+      stage.click(*b);
+      afterInput();
+      return o;
+    }
+    case K::Press:
+    case K::Drag: {
+      Clip* handle = need(c.line, c.path, o);
+      if (!handle) return o;
+      if (c.kind == K::Drag && !need(c.line, c.path2, o)) return o;
+      if (!stage.press(*handle)) {
+        afterInput();
+        return fail(c.line, c.path + " to take a press",
+                    handle->shownOnScreen() ? std::string("nothing that takes presses") : std::string("hidden"));
+      }
+      afterInput();
+      if (c.kind == K::Press) return o;
+      Clip* zone = resolve(stage, c.path2);
+      if (!zone) {
+        stage.release();
+        afterInput();
+        return fail(c.line, c.path2 + " to exist after the press", "it gone");
+      }
+      moveToCentre(*zone);
+      stage.release();
+      afterInput();
+      return o;
+    }
+    case K::MoveTo: {
+      Clip* at = need(c.line, c.path, o);
+      if (!at) return o;
+      moveToCentre(*at);
+      return o;
+    }
+    case K::MoveBy:
+      stage.pointerMove(stage.pointerX() + c.dx, stage.pointerY() + c.dy);
+      afterInput();
+      return o;
+    case K::Release:
+      stage.release();
+      afterInput();
+      return o;
+    case K::Key:
+      stage.key(c.hardKey);
+      afterInput();
+      return o;
+    case K::Deactivate:
+      stage.deactivate();
+      afterInput();
+      return o;
+    case K::Set: {
+      Clip* field = need(c.line, c.path, o);
+      if (!field) return o;
+      if (!field->kind().textField) return broken(c.line, c.path + " is not a text field");
+      field->setText(c.text);
+      afterInput();
+      return o;
+    }
+    default:
+      return o;
+  }
+}
+
+Outcome Runner::run(const Script& script) {
+  if (!script.errors.empty()) {
+    for (const auto& e : script.errors) broken(e.line, e.message);
+    return Outcome::Broken;
+  }
+  Outcome outcome = Outcome::Passed;
+  for (const auto& c : script.commands) {
+    outcome = worse(outcome, runCommand(c));
+    if (outcome == Outcome::Broken) break;
+  }
+  return outcome;
+}
+
+HeadlessGame::HeadlessGame(const KindLibrary& library, std::string dataFolder)
+    : folder(std::move(dataFolder)), platform(folder), stage(library, platform.platform) {}
+
+std::optional<double> HeadlessGame::stored(std::string_view slot, std::string_view key) const {
+  FileSlotStore disk(folder);
+  return disk.read(slot, key);
+}
+
+Target HeadlessGame::target(std::ostream* trace) {
+  Target t;
+  t.stage = &stage;
+  t.log = &platform.log;
+  t.presets = &platform.files;
+  t.stored = [this](std::string_view slot, std::string_view key) { return stored(slot, key); };
+  t.random = &platform.random;
+  t.trace = trace;
+  return t;
+}
+
+Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
+                std::ostream& report, std::ostream* trace, std::ostream& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    report << path << ": error: cannot read the file\n";
+    return Outcome::Broken;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Script script = parse(text.str());
+  HeadlessGame game(library, dataFolder);
+  Target t = game.target(trace);
+  t.dump = &out;
+  Runner runner(std::move(t), path, report);
+  return runner.run(script);
+}
+
+TempFolder::TempFolder() {
+  std::string base = std::filesystem::temp_directory_path().string() + "/fishfarm-XXXXXX";
+  std::vector<char> buffer(base.begin(), base.end());
+  buffer.push_back('\0');
+  if (::mkdtemp(buffer.data())) path_ = buffer.data();
+}
+
+TempFolder::~TempFolder() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace ff::scenario

@@ -1,0 +1,97 @@
+#pragma once
+// Runs a scenario script against a stage. The headless driver hands it a fresh headless game per
+// file; the desktop game can hand it its own stage and draw in the step hook.
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/headless/headless.hpp"
+#include "platform/runtime/scene.hpp"
+#include "scenario/checks.hpp"
+#include "scenario/parser.hpp"
+
+namespace ff::scenario {
+
+// The exit status of a run: every check held, a check failed, or the script is broken
+// (malformed line, unknown command, path that does not resolve where it must).
+enum class Outcome { Passed = 0, Failed = 1, Broken = 2 };
+Outcome worse(Outcome a, Outcome b);
+
+struct Target {
+  Stage* stage = nullptr;
+  EffectLog* log = nullptr;
+  // Where `slot` set-up lines are written and flushed (no store.flush is logged for them);
+  // null makes such lines an error.
+  SlotStore* presets = nullptr;
+  // What `expect slot` reads: lasting storage, as the phone would find it after a restart.
+  StoredReader stored;
+  // Where `seed` and `random` set-up lines go; null makes such lines an error.
+  ScriptedRandom* random = nullptr;
+  std::function<void()> afterStep;   // after every step of the clock (the desktop draws here)
+  std::function<void()> afterInput;  // after every click, press, move, release, key, deactivation
+  std::ostream* trace = nullptr;     // every effect line and root step change, as they happen
+  std::ostream* dump = nullptr;      // where `dump` writes (the report stream when null)
+};
+
+class Runner {
+ public:
+  // Failures and errors are printed to report as FILE:LINE: ...
+  Runner(Target target, std::string fileName, std::ostream& report);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  Outcome run(const Script& script);
+  // Runs a single command (the monkey and the desktop use this); returns its outcome.
+  Outcome runCommand(const Command& c);
+
+  // One step of the clock with the hooks and the trace.
+  void step();
+  // Notes a root step change in the trace (called after every step and input).
+  void noteStep();
+
+ private:
+  Outcome fail(int line, const std::string& expected, const std::string& saw);
+  Outcome broken(int line, const std::string& message);
+  Clip* need(int line, const std::string& path, Outcome& outcome);
+  void afterInput();
+  void moveToCentre(const Clip& c);
+  Outcome runUntil(const Command& c);
+
+  Target t_;
+  std::string file_;
+  std::ostream& report_;
+  std::function<void(const std::string&)> previousOnLine_;
+  int lastStep_ = 0;
+};
+
+// A fresh headless game: platform, stage, effect log, slots in a folder.
+struct HeadlessGame {
+  HeadlessGame(const KindLibrary& library, std::string dataFolder);
+  std::string folder;
+  HeadlessPlatform platform;
+  Stage stage;
+  // Reads lasting storage from a fresh view of the folder.
+  std::optional<double> stored(std::string_view slot, std::string_view key) const;
+  Target target(std::ostream* trace);
+};
+
+// Reads a file and runs it on a fresh headless game. A missing file is Broken.
+Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
+                std::ostream& report, std::ostream* trace, std::ostream& out);
+
+// A fresh, empty temporary folder, removed when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace ff::scenario
