@@ -1,0 +1,34 @@
+#pragma once
+// The two goals of levels 3 to 6: build a pond, and keep a total harvest profit of at least
+// the level's target.
+#include <array>
+#include <string_view>
+
+namespace ff::data {
+
+struct GoalCopy {
+  int level;
+  double profitTarget;          // goal 2 is met once the kept profit reaches this
+  std::string_view goal1Words;  // what the goal displays say to the player
+  std::string_view goal2Words;
+};
+
+inline constexpr std::array<GoalCopy, 4> kGoals{{
+    {3, 500, "Goal 1: build a pond", "Goal 2: keep 500 profit"},
+    {4, 1500, "Goal 1: build a pond", "Goal 2: keep 1500 profit"},
+    {5, 3000, "Goal 1: build a pond", "Goal 2: keep 3000 profit"},
+    {6, 10000, "Goal 1: build a pond", "Goal 2: keep 10000 profit"},
+}};
+
+inline constexpr bool hasGoals(int level) { return level >= 3 && level <= 6; }
+
+inline const GoalCopy& goalsOf(int level) {
+  if (level < 3 || level > 6) level = 3;
+  return kGoals[level - 3];
+}
+
+// Frame counts of the two tick animations; each sets its goal's flag on its last frame.
+inline constexpr int kGoal1TickFrames = 38;
+inline constexpr int kGoal2TickFrames = 80;
+
+}  // namespace ff::data

@@ -1,0 +1,59 @@
+#pragma once
+// The result panels of each farm screen. On levels 1 and 2 the farm's `sukses` is the level's
+// final result; on levels 3 to 6 `sukses` is the harvest report of one pond and `sukses2` the
+// final result, opened by the goal watcher.
+#include <array>
+#include <string_view>
+
+namespace ff::data {
+
+// One final result: how its score is judged and where OK puts it.
+struct FinalResultCopy {
+  int level;
+  std::string_view scoreField;  // "tscore" in `sukses`, "tscore2" in `sukses2`
+  double failBelow;             // a score below this fails the level
+  double passLow, passHigh;     // the pass band, both ends included
+  double moneyLine;             // a failed level with this much money left offers Keep
+  bool storesAtOk;              // levels 1-2 store the best score at OK; 3-6 hand it on to the level end
+};
+
+inline constexpr std::array<FinalResultCopy, 6> kFinalResults{{
+    {1, "tscore", 1, 1, 50, 160, true},
+    {2, "tscore", 50, 50, 100, 160, true},
+    {3, "tscore2", 0, 500, 600, 160, false},
+    {4, "tscore2", 0, 1500, 2000, 150, false},
+    {5, "tscore2", 0, 3000, 3500, 150, false},
+    {6, "tscore2", 0, 10000, 11000, 150, false},
+}};
+
+inline const FinalResultCopy& finalResultOf(int level) {
+  if (level < 1 || level > 6) level = 1;
+  return kFinalResults[level - 1];
+}
+
+// Levels 3 to 6 close each pond cycle with a harvest report in `sukses`.
+inline constexpr bool hasHarvestReport(int level) { return level >= 3 && level <= 6; }
+
+// One outcome row of a final result: the button it offers and its two pictures.
+enum class ResultButton { Ok, Keep, Try };
+struct Outcome {
+  ResultButton button;
+  int starFrame;  // `starmc`: 1 no star .. 4 the most stars
+  int moodFrame;  // `catt`
+};
+
+inline constexpr Outcome kFailedWithMoney{ResultButton::Keep, 2, 2};
+inline constexpr Outcome kFailedBroke{ResultButton::Try, 1, 4};
+inline constexpr Outcome kPassed{ResultButton::Ok, 3, 3};
+inline constexpr Outcome kBeyondBand{ResultButton::Ok, 4, 3};
+
+// Harvest report pictures: a profit (or a score that is not a number) and a loss.
+inline constexpr int kReportProfitStar = 2;
+inline constexpr int kReportProfitMood = 5;
+inline constexpr int kReportLossMood = 6;
+
+// Where the score field stands while a panel is open, and where a kept report puts it.
+inline constexpr double kScoreOpenX = 180, kScoreOpenY = -120;
+inline constexpr double kScoreKeptX = 550, kScoreKeptY = -550;
+
+}  // namespace ff::data

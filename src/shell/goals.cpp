@@ -1,0 +1,99 @@
+#include "shell/goals.hpp"
+
+#include "data/goals.hpp"
+#include "data/kinds.hpp"
+#include "data/pictures.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace ff::shell {
+namespace {
+
+constexpr const char* kGoal1TickKind = "shell.goal1.tick";
+constexpr const char* kGoal2TickKind = "shell.goal2.tick";
+constexpr const char* kKeptProfitKind = "shell.goal2.keptprofit";
+
+constexpr uint32_t kGoalColour = 0xFFF8E1E6;
+constexpr Look kTickLook{0, 0, 44, 44, pictures::kMarker, 0x3C9A4AFF, "Done", 16};
+
+// A tick plays by itself from its first frame and sets its goal's flag on the farm screen,
+// its grand-parent, on its last frame.
+ClipKind tickKind(const char* id, int frames, const char* flag) {
+  return KindBuilder(id)
+      .frames(frames)
+      .stopAt(frames, [flag](Clip& c) { c.parent().parent().child(flag).setText("1"); })
+      .look(kTickLook)
+      .build();
+}
+
+// Goal 1 waits without its tick until a pond build plays it. Frame 3 only brings it back to
+// frame 2, so a later build never takes away a tick that is still running.
+ClipKind goal1Kind(const data::GoalCopy& row) {
+  return KindBuilder(kinds::goal1(row.level))
+      .frames(3)
+      .stopAt(1)
+      .stopAt(2)
+      .script(3, [](Clip& c) { c.gotoAndStop(2); })
+      .child("goaltick1", kGoal1TickKind, 2, 3, 230, 3)
+      .look({0, 0, 280, 50, pictures::kPanel, kGoalColour, row.goal1Words, 20})
+      .build();
+}
+
+// Goal 2 tests the kept profit on frame 1, once every four frame advances, until it reaches
+// the target; frame 6, where its tick stands, is the end.
+ClipKind goal2Kind(const data::GoalCopy& row) {
+  double target = row.profitTarget;
+  return KindBuilder(kinds::goal2(row.level))
+      .frames(6)
+      .script(1,
+              [target](Clip& c) {
+                if (c.child("cprofit").number() >= target) c.gotoAndPlay(6);
+              })
+      .script(5, [](Clip& c) { c.gotoAndPlay(1); })
+      .stopAt(6)
+      .child("cprofit", kKeptProfitKind, 1, 6, 150, 70)
+      .child("centang1", kGoal2TickKind, 6, 6, 230, 3)
+      .look({0, 0, 280, 95, pictures::kPanel, kGoalColour, row.goal2Words, 20})
+      .build();
+}
+
+bool flagSet(const Clip& flag) { return !(flag.number() == 0); }
+
+// The watcher polls both goal flags the same way and opens the level's final result with the
+// kept profit once both are set; it then stays on frame 6 for good.
+ClipKind goalWatcherKind(const data::GoalCopy& row) {
+  return KindBuilder(kinds::goalWatcher(row.level))
+      .frames(6)
+      .script(1,
+              [](Clip& c) {
+                Clip& farm = c.parent();
+                if (flagSet(farm.child("goal1t")) && flagSet(farm.child("goal2t"))) c.gotoAndPlay(6);
+              })
+      .script(5, [](Clip& c) { c.gotoAndPlay(1); })
+      .stopAt(6,
+              [](Clip& c) {
+                Clip& farm = c.parent();
+                Clip& final = farm.child("sukses2");
+                final.child("tscore2").setNumber(farm.find("goal2/cprofit").number());
+                final.play();
+              })
+      .look({0, 0, 0, 0, "", 0, "", 0})  // works unseen
+      .build();
+}
+
+}  // namespace
+
+void registerGoals(KindLibrary& library) {
+  library.add(tickKind(kGoal1TickKind, data::kGoal1TickFrames, "goal1t"));
+  library.add(tickKind(kGoal2TickKind, data::kGoal2TickFrames, "goal2t"));
+  library.add(KindBuilder(kKeptProfitKind)
+                  .textField("0")
+                  .look({0, -16, 120, 32, pictures::kText, 0x2B2B2BFF, "", 24})
+                  .build());
+  for (const auto& row : data::kGoals) {
+    library.add(goal1Kind(row));
+    library.add(goal2Kind(row));
+    library.add(goalWatcherKind(row));
+  }
+}
+
+}  // namespace ff::shell

@@ -1,0 +1,322 @@
+#include "shell/result_panels.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "data/kinds.hpp"
+#include "data/pictures.hpp"
+#include "data/result_panels.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "shell/best_scores.hpp"
+
+namespace ff::shell {
+namespace {
+
+using data::ResultButton;
+
+// Inner kinds shared by every panel.
+constexpr const char* kFigureKind = "shell.result.figure";
+constexpr const char* kLabelKind = "shell.result.label";
+constexpr const char* kTitleKind = "shell.result.title";
+constexpr const char* kStarsKind = "shell.result.stars";
+constexpr const char* kMoodKind = "shell.result.mood";
+constexpr const char* kOkKind = "shell.result.ok";
+constexpr const char* kKeepKind = "shell.result.keep";
+constexpr const char* kMenuKind = "shell.result.menu";  // Keep of a final result: back to the menu
+constexpr const char* kTryKind = "shell.result.try";
+
+constexpr uint32_t kInk = 0x2B2B2BFF;
+constexpr uint32_t kPaper = 0xF6EBD0F0;
+
+// The panel is drawn around its origin; the farm places it in the middle of the stage.
+constexpr Look kPanelLook{-280, -200, 560, 400, pictures::kPanel, kPaper, "", 0};
+constexpr double kLabelX = 10;
+constexpr double kFieldX = data::kScoreOpenX;
+constexpr double kScoreY = data::kScoreOpenY, kFirstMoneyY = -55, kSecondMoneyY = 10;
+constexpr double kButtonX = -45, kButtonY = 115;
+
+// ---------------------------------------------------------------- the panel's memory
+// While a panel is open it remembers the figures it shows, so that a harvest arriving in the
+// meantime (another pond emptied) can never overwrite or close an open panel unkept: a harvest
+// report keeps the newcomer queued and opens it once the open one has been kept; a final result
+// stays as it is.
+
+constexpr const char* kFigureNames[] = {"smoney", "fmoney", "tscore"};
+
+std::string varName(const char* figure, int index) { return std::string(figure) + "." + std::to_string(index); }
+
+void rememberShown(Clip& panel) {
+  for (const char* f : kFigureNames) panel.setVar(varName(f, -1), panel.child(f).number());
+}
+
+void restoreShown(Clip& panel) {
+  for (const char* f : kFigureNames) panel.child(f).setNumber(panel.var(varName(f, -1)));
+}
+
+void queueArrival(Clip& panel) {
+  int n = static_cast<int>(panel.var("queued", 0));
+  for (const char* f : kFigureNames) panel.setVar(varName(f, n), panel.child(f).number());
+  panel.setVar("queued", n + 1);
+}
+
+bool openNextQueued(Clip& panel) {
+  int n = static_cast<int>(panel.var("queued", 0));
+  if (n <= 0) return false;
+  for (const char* f : kFigureNames) panel.child(f).setNumber(panel.var(varName(f, 0)));
+  for (int i = 1; i < n; ++i)
+    for (const char* f : kFigureNames) panel.setVar(varName(f, i - 1), panel.var(varName(f, i)));
+  panel.setVar("queued", n - 1);
+  panel.play();
+  return true;
+}
+
+// An open panel stops on frame 2; playing means an opener has written new figures into it
+// since it opened.
+bool arrivalPending(const Clip& panel) { return panel.frame() == 2 && panel.playing(); }
+
+// Starts the closing frames after a button; frame 3 tells a button from a new arrival by this.
+void closeBy(Clip& panel, int frame) {
+  panel.setVar("closing", 1);
+  if (frame == 3)
+    panel.play();
+  else
+    panel.gotoAndStop(frame);
+}
+
+bool takeClosing(Clip& panel) {
+  bool byButton = panel.var("closing", 0) == 1;
+  panel.setVar("closing", 0);
+  return byButton;
+}
+
+void hideAndWait(Clip& panel) {
+  panel.stop();
+  panel.setVisible(false);
+}
+
+void showButtons(Clip& panel, ResultButton shown) {
+  panel.child("okbtn").setVisible(shown == ResultButton::Ok);
+  panel.child("keepbtn").setVisible(shown == ResultButton::Keep);
+  panel.child("trybtn").setVisible(shown == ResultButton::Try);
+}
+
+template <class F>
+void putHandler(Clip& panel, const char* button, F handler) {
+  panel.child(button).onClick([ref = panel.ref(), handler]() {
+    if (Clip* p = ref.get()) handler(*p);
+  });
+}
+
+// ---------------------------------------------------------------- final result
+
+data::Outcome outcomeOf(const data::FinalResultCopy& row, double score, double money) {
+  if (score < row.failBelow) return money >= row.moneyLine ? data::kFailedWithMoney : data::kFailedBroke;
+  if (score >= row.passLow && score <= row.passHigh) return data::kPassed;
+  return data::kBeyondBand;
+}
+
+void askForInterstitial(Clip& c) {
+  Ads* ads = c.platform().ads;
+  if (!ads) return;
+  if (ads->interstitialReady())
+    ads->showInterstitial();
+  else
+    ads->requestInterstitial();
+}
+
+void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
+  if (arrivalPending(panel)) restoreShown(panel);
+  double score = panel.child(row.scoreField).number();
+  if (row.storesAtOk) {
+    if (SlotStore* slots = panel.platform().slots) storeBestScore(*slots, slotOfLevel(row.level), score);
+  } else {
+    std::string level = std::to_string(row.level);
+    Clip& root = panel.root();
+    root.child("level" + level + "score").setText(formatNumber(score));
+    root.setVar("handedOn" + level, 1);
+  }
+  closeBy(panel, 3);
+}
+
+void openFinal(Clip& c, const data::FinalResultCopy& row) {
+  if (c.var("reopen", 0) == 1) {  // back from a harvest that arrived while open: nothing changes
+    c.setVar("reopen", 0);
+    c.stop();
+    return;
+  }
+  c.setVisible(true);
+  Clip& score = c.child(row.scoreField);
+  score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
+  c.stop();
+  rememberShown(c);
+  c.parent().find("daymc/timermc").timer("myTimerG1").stop();
+  data::Outcome o = outcomeOf(row, score.number(), c.parent().child("jmluang").number());
+  showButtons(c, o.button);
+  c.child("starmc").gotoAndStop(o.starFrame);
+  c.child("catt").gotoAndStop(o.moodFrame);
+  putHandler(c, "okbtn", [&row](Clip& p) { clickHandlerOK(p, row); });
+  putHandler(c, "keepbtn", [](Clip& p) {
+    if (arrivalPending(p)) restoreShown(p);
+    closeBy(p, 4);
+  });
+  putHandler(c, "trybtn", [](Clip& p) {
+    if (arrivalPending(p)) restoreShown(p);
+    closeBy(p, 3);
+  });
+  askForInterstitial(c);
+}
+
+// Frame 3: OK or Try moves the root from the play screen to the level's end.
+void closeFinal(Clip& c) {
+  if (!takeClosing(c)) {  // a harvest played the open panel: it stays as it was
+    restoreShown(c);
+    c.setVar("reopen", 1);
+    c.gotoAndStop(2);
+    return;
+  }
+  Clip& root = c.root();
+  root.gotoAndStop(root.frame() + 1);
+  c.gotoAndStop(1);
+}
+
+// Frame 4: Keep leaves the level for the menu route; nothing is stored.
+void leaveFinal(Clip& c) {
+  takeClosing(c);
+  c.root().gotoAndPlay(2);
+  c.gotoAndStop(1);
+}
+
+// ---------------------------------------------------------------- harvest report
+
+void keepReport(Clip& panel) {
+  if (arrivalPending(panel)) {
+    queueArrival(panel);
+    restoreShown(panel);
+  }
+  Clip& score = panel.child("tscore");
+  score.setPosition(data::kScoreKeptX, data::kScoreKeptY);
+  Clip& kept = panel.parent().find("goal2/cprofit");
+  kept.setNumber(kept.number() + score.number());
+  closeBy(panel, 3);
+}
+
+void openReport(Clip& c) {
+  c.setVisible(true);
+  Clip& score = c.child("tscore");
+  score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
+  c.stop();
+  rememberShown(c);
+  if (score.number() < 0) {
+    c.child("catt").gotoAndStop(data::kReportLossMood);
+  } else {
+    c.child("starmc").gotoAndStop(data::kReportProfitStar);
+    c.child("catt").gotoAndStop(data::kReportProfitMood);
+  }
+  showButtons(c, ResultButton::Keep);
+  putHandler(c, "okbtn", [](Clip& p) { closeBy(p, 3); });
+  putHandler(c, "keepbtn", keepReport);
+  putHandler(c, "trybtn", [](Clip& p) { closeBy(p, 3); });
+}
+
+// Frames 3 and 4: the report closes; a report that arrived while it was open opens next.
+void closeReport(Clip& c) {
+  if (!takeClosing(c)) {  // a harvest played the open report: keep the newcomer for later
+    queueArrival(c);
+    restoreShown(c);
+    c.gotoAndStop(2);
+    return;
+  }
+  c.gotoAndStop(1);
+  openNextQueued(c);
+}
+
+// ---------------------------------------------------------------- kinds
+
+struct Labels {
+  const char* title;
+  const char* score;
+  const char* firstMoney;
+  const char* secondMoney;
+};
+
+void placeLabel(KindBuilder& b, const char* words, double x, double y, const char* kind = kLabelKind) {
+  b.child("", kind, 1, 4, x, y).text(words);
+}
+
+// The parts every panel has. In `sukses2` only the kept profit shows.
+void placeParts(KindBuilder& b, const Labels& words, bool finalOfGoals, const char* keepKind) {
+  placeLabel(b, words.title, -260, -165, kTitleKind);
+  b.child("starmc", kStarsKind, 1, 4, -260, -125);
+  b.child("catt", kMoodKind, 1, 4, -230, -20);
+  placeLabel(b, words.score, kLabelX, kScoreY);
+  b.child("tscore", kFigureKind, 1, 4, kFieldX, kScoreY);
+  if (finalOfGoals) {
+    b.hidden();
+    b.child("tscore2", kFigureKind, 1, 4, kFieldX, kScoreY);
+  }
+  if (words.firstMoney) placeLabel(b, words.firstMoney, kLabelX, kFirstMoneyY);
+  b.child("smoney", kFigureKind, 1, 4, kFieldX, kFirstMoneyY);
+  if (finalOfGoals) b.hidden();
+  if (words.secondMoney) placeLabel(b, words.secondMoney, kLabelX, kSecondMoneyY);
+  b.child("fmoney", kFigureKind, 1, 4, kFieldX, kSecondMoneyY);
+  if (finalOfGoals) b.hidden();
+  b.child("okbtn", kOkKind, 1, 4, kButtonX, kButtonY).hidden();
+  b.child("keepbtn", keepKind, 1, 4, kButtonX, kButtonY).hidden();
+  b.child("trybtn", kTryKind, 1, 4, kButtonX, kButtonY).hidden();
+}
+
+ClipKind finalResultKind(std::string id, const data::FinalResultCopy& row) {
+  bool ofGoals = row.scoreField == "tscore2";
+  KindBuilder b(std::move(id));
+  b.frames(4).look(kPanelLook);
+  // A failed final's Keep takes the player back to the menu: its button says so.
+  if (ofGoals)
+    placeParts(b, {"Level result", "Kept profit", nullptr, nullptr}, true, kMenuKind);
+  else
+    placeParts(b, {"Level result", "Score", "Money", "Fish left"}, false, kMenuKind);
+  b.script(1, hideAndWait)
+      .script(2, [&row](Clip& c) { openFinal(c, row); })
+      .script(3, closeFinal)
+      .script(4, leaveFinal);
+  return b.build();
+}
+
+ClipKind harvestReportKind(std::string id) {
+  KindBuilder b(std::move(id));
+  b.frames(4).look(kPanelLook);
+  placeParts(b, {"Harvest report", "Profit", "Cost", "Revenue"}, false, kKeepKind);
+  b.script(1, hideAndWait).script(2, openReport).script(3, closeReport).script(4, closeReport);
+  return b.build();
+}
+
+void registerParts(KindLibrary& lib) {
+  lib.add(KindBuilder(kFigureKind).textField("0").look({0, -20, 100, 40, pictures::kText, kInk, "", 30}).build());
+  lib.add(KindBuilder(kLabelKind).textField().look({0, -18, 160, 36, pictures::kText, kInk, "", 24}).build());
+  lib.add(KindBuilder(kTitleKind).textField().look({0, -24, 520, 48, pictures::kText, kInk, "", 36}).build());
+  // Star picture: frame 1 no star up to frame 4 the most stars. Mood: frames 2 to 6.
+  lib.add(KindBuilder(kStarsKind).frames(4).stopAt(1).look({0, 0, 240, 90, pictures::kStars, 0xF2C200FF, "", 0}).build());
+  lib.add(KindBuilder(kMoodKind).frames(6).stopAt(1).look({0, 0, 150, 150, pictures::kMood, 0x4A90D9FF, "", 0}).build());
+  auto button = [&](const char* id, const char* words) {
+    lib.add(KindBuilder(id).button().look({0, 0, 90, 60, pictures::kButton, 0x3C9A4AFF, words, 24}).build());
+  };
+  button(kOkKind, "OK");
+  button(kKeepKind, "Keep");
+  button(kMenuKind, "Menu");
+  button(kTryKind, "Try");
+}
+
+}  // namespace
+
+void registerResultPanels(KindLibrary& library) {
+  registerParts(library);
+  for (const auto& row : data::kFinalResults) {
+    if (data::hasHarvestReport(row.level)) {
+      library.add(harvestReportKind(kinds::resultPanel(row.level)));
+      library.add(finalResultKind(kinds::finalResult(row.level), row));
+    } else {
+      library.add(finalResultKind(kinds::resultPanel(row.level), row));
+    }
+  }
+}
+
+}  // namespace ff::shell
