@@ -231,7 +231,7 @@ TEST(ScenarioParser, MalformedLinesAreReported) {
 }
 
 TEST(ScenarioParser, ScriptKeepsLineNumbersAndCollectsEveryError) {
-  Script s = parse("# set-up\nslot lvl1 l1 5\n\nlaunch\nbogus\r\nframes 3\nframes x");
+  Scenario s = parse("# set-up\nslot lvl1 l1 5\n\nlaunch\nbogus\r\nframes 3\nframes x");
   ASSERT_EQ(s.commands.size(), 3u);
   EXPECT_EQ(s.commands[0].line, 2);
   EXPECT_EQ(s.commands[1].line, 4);

@@ -464,8 +464,8 @@ bool parseLine(std::string_view line, int lineNo, Command& out, std::string& err
   return true;
 }
 
-Script parse(std::string_view source) {
-  Script script;
+Scenario parse(std::string_view source) {
+  Scenario script;
   int lineNo = 0;
   size_t at = 0;
   while (at <= source.size()) {

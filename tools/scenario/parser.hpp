@@ -63,7 +63,7 @@ struct ParseError {
   std::string message;
 };
 
-struct Script {
+struct Scenario {
   std::vector<Command> commands;
   std::vector<ParseError> errors;
 };
@@ -85,7 +85,7 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
 bool parseLine(std::string_view line, int lineNo, Command& out, std::string& error);
 
 // Reads a whole script; every malformed line is collected in errors.
-Script parse(std::string_view source);
+Scenario parse(std::string_view source);
 
 // Quotes a text the way a script writes it.
 std::string quote(std::string_view text);

@@ -213,7 +213,7 @@ Outcome Runner::runCommand(const Command& c) {
   }
 }
 
-Outcome Runner::run(const Script& script) {
+Outcome Runner::run(const Scenario& script) {
   if (!script.errors.empty()) {
     for (const auto& e : script.errors) broken(e.line, e.message);
     return Outcome::Broken;
@@ -254,7 +254,7 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
   }
   std::stringstream text;
   text << in.rdbuf();
-  Script script = parse(text.str());
+  Scenario script = parse(text.str());
   HeadlessGame game(library, dataFolder);
   Target t = game.target(trace);
   t.dump = &out;

@@ -42,7 +42,7 @@ class Runner {
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
-  Outcome run(const Script& script);
+  Outcome run(const Scenario& script);
   // Runs a single command (the monkey and the desktop use this); returns its outcome.
   Outcome runCommand(const Command& c);
 
