@@ -1,0 +1,27 @@
+#pragma once
+// The two dialogs that Back opens: the quit dialog of the main menu and the leave-level dialog
+// of the play screens.
+#include <array>
+
+namespace ff::data {
+
+enum class DialogOk { ExitApp, LeaveLevel };
+
+struct ExitDialog {
+  const char* instance;
+  DialogOk ok;
+  const char* question;
+  const char* detail;
+};
+
+inline constexpr std::array<ExitDialog, 2> kExitDialogs{{
+    {"backquit", DialogOk::ExitApp, "Quit the game?", "Your best scores are kept."},
+    {"backback", DialogOk::LeaveLevel, "Leave this level?", "This level's farm starts afresh next time."},
+}};
+
+// The dialog panel, centred on the stage, and its buttons inside it.
+inline constexpr double kDialogX = 500, kDialogY = 280, kDialogW = 600, kDialogH = 320;
+inline constexpr double kDialogButtonW = 96, kDialogButtonH = 64;
+inline constexpr double kDialogOkX = 150, kDialogCancelX = 354, kDialogButtonY = 220;
+
+}  // namespace ff::data

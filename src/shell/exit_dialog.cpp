@@ -1,0 +1,62 @@
+// The dialogs that Back opens: the quit dialog on the main menu and the leave-level dialog on
+// the play screens. Frame 1 is closed and shows nothing; Back plays the dialog to frame 2,
+// which shows it with its buttons; a second Back while it is open plays it to frame 3, which
+// keeps the question up without buttons, and one more Back closes it again.
+#include <string>
+
+#include "data/exit_dialogs.hpp"
+#include "data/pictures.hpp"
+#include "data/shell_layout.hpp"
+#include "shell/shell_common.hpp"
+#include "shell/shell_kinds.hpp"
+
+namespace ff::shell {
+
+namespace {
+
+void wireButtons(Clip& dialog, data::DialogOk ok) {
+  ClipRef self = dialog.ref();
+  // clickHandlerClose1: closed again.
+  dialog.child("close1btn").onClick([self] {
+    if (Clip* d = self.get()) d->gotoAndStop(1);
+  });
+  // clickHandlerOK.
+  Stage* stage = &dialog.stage();
+  dialog.child("okbtn").onClick([stage, ok] {
+    if (ok == data::DialogOk::ExitApp)
+      stage->exitApp();
+    else
+      stage->root().gotoAndStop(data::kStepRoute);  // the level is left; nothing is stored
+  });
+}
+
+}  // namespace
+
+void registerExitDialogs(KindLibrary& library) {
+  auto w = static_cast<float>(data::kDialogButtonW), h = static_cast<float>(data::kDialogButtonH);
+  addButtonKind(library, "shell.dialog.ok", "OK", w, h);
+  addButtonKind(library, "shell.dialog.cancel", "Cancel", w, h);
+  addLookKind(library, "shell.dialog.again", words(560, 36, "Press Back again to close.", 24));
+  for (const auto& row : data::kExitDialogs) {
+    std::string base = std::string("shell.") + row.instance;
+    addLookKind(library, base + ".panel",
+                Look{0, 0, static_cast<float>(data::kDialogW), static_cast<float>(data::kDialogH), pictures::kPanel,
+                     kSand, row.question, 44});
+    addLookKind(library, base + ".detail", words(560, 36, row.detail, 26));
+
+    KindBuilder b(base);
+    b.frames(3);
+    b.child("", base + ".panel", 2, 3, data::kDialogX, data::kDialogY);
+    b.child("", base + ".detail", 2, 3, data::kDialogX + 20, data::kDialogY + 150);
+    b.child("okbtn", "shell.dialog.ok", 2, 2, data::kDialogX + data::kDialogOkX, data::kDialogY + data::kDialogButtonY);
+    b.child("close1btn", "shell.dialog.cancel", 2, 2, data::kDialogX + data::kDialogCancelX,
+            data::kDialogY + data::kDialogButtonY);
+    b.child("", "shell.dialog.again", 3, 3, data::kDialogX + 20, data::kDialogY + data::kDialogButtonY + 10);
+    b.stopAt(1);
+    b.stopAt(2, [ok = row.ok](Clip& c) { wireButtons(c, ok); });
+    b.stopAt(3);
+    library.add(b.build());
+  }
+}
+
+}  // namespace ff::shell

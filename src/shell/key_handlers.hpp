@@ -1,0 +1,12 @@
+#pragma once
+// The hardware keys. Every step from the main menu on registers its own handler, which stays
+// for the rest of the run and keeps Back, Menu and Home from the system.
+#include "platform/runtime/runtime.hpp"
+
+namespace ff::shell {
+
+// Registers the handler of a root step (3 to 21): onKeyDown1 on the main menu up to
+// onKeyDown19 on level 6's level-end sequence. Registering it again changes nothing.
+void registerStepKeyHandler(Clip& root, int step);
+
+}  // namespace ff::shell

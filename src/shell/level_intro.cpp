@@ -1,0 +1,27 @@
+// A level's intro: its title and what the level asks of the player, then on to the play
+// screen when the animation ends.
+#include "data/kinds.hpp"
+#include "data/level_intros.hpp"
+#include "data/pictures.hpp"
+#include "shell/shell_common.hpp"
+#include "shell/shell_kinds.hpp"
+
+namespace ff::shell {
+
+void registerLevelIntros(KindLibrary& library) {
+  for (const auto& row : data::kLevelIntros) {
+    std::string title = kinds::levelled("shell.intro.title", row.level);
+    std::string line = kinds::levelled("shell.intro.line", row.level);
+    addLookKind(library, title, Look{0, 0, 800, 140, pictures::kTitle, kSand, row.title, 110});
+    addLookKind(library, line, words(1200, 48, row.line, 34, kSand));
+
+    KindBuilder b = rootMovingAnimation(kinds::levelled("shell.intro", row.level), row.frames);
+    b.look(backdrop(kWater));
+    b.child("", title, 1, row.frames, 400, 260);
+    b.child("", line, 1, row.frames, 200, 460);
+    addSwimmingFish(b, row.frames, 620, false);
+    library.add(b.build());
+  }
+}
+
+}  // namespace ff::shell

@@ -1,0 +1,89 @@
+// The main menu: a button per level, the "New" marker on the newest unlocked level and each
+// level's best-score display. It is created afresh on every entry of the main-menu step.
+#include "shell/main_menu.hpp"
+
+#include <array>
+#include <string>
+
+#include "data/kinds.hpp"
+#include "data/pictures.hpp"
+#include "data/shell_layout.hpp"
+#include "shell/best_scores.hpp"
+#include "shell/shell_common.hpp"
+#include "shell/shell_kinds.hpp"
+
+namespace ff::shell {
+
+namespace {
+
+std::string numbered(const char* base, int n, const char* tail = "") { return base + std::to_string(n) + tail; }
+
+}  // namespace
+
+void applyUnlockRule(Clip& menu, SlotStore* slots) {
+  // set[l]: level l has a stored best score.
+  std::array<bool, data::kLevels + 1> set{};
+  for (int level = 1; level <= data::kLevels; ++level) {
+    ScoreSlot s = slotOfLevel(level);
+    set[level] = slots && slots->read(s.slot, s.key).has_value();
+  }
+  int run = 0;  // levels 1..run have scores, level run+1 has none
+  while (run < data::kLevels && set[run + 1]) ++run;
+  bool restEmpty = true;
+  for (int level = run + 1; level <= data::kLevels; ++level) restEmpty = restEmpty && !set[level];
+
+  int lastButton = 1, marker = 0, displays = 0;
+  if (run == data::kLevels) {
+    lastButton = data::kLevels;
+    displays = data::kLevels;
+  } else if (run >= 1 && restEmpty) {
+    lastButton = run + 1;
+    marker = run + 1;
+    displays = run;
+  }
+  for (int level = 2; level <= data::kLevels; ++level) {
+    menu.child(numbered("level", level, "btn")).setVisible(level <= lastButton);
+    menu.child(numbered("new", level)).setVisible(level == marker);
+  }
+  for (int level = 1; level <= data::kLevels; ++level)
+    menu.child(numbered("nilailv", level)).setVisible(level <= displays);
+}
+
+void registerMainMenu(KindLibrary& library) {
+  addLookKind(library, "shell.menu.title", Look{0, 0, 900, 120, pictures::kTitle, kSand, "Fish Farm", 88});
+  addLookKind(library, "shell.menu.tagline",
+              words(900, 40, "Raise fish, sell them and beat your best score on six farms.", 28, kSand));
+  addLookKind(library, "shell.menu.shelf", Look{0, 0, 1240, 330, pictures::kPanel, kMist, "", 0});
+  addLookKind(library, "shell.menu.locked", Look{0, 0, 96, 96, pictures::kPanel, kStone, "Locked", 20});
+  addLookKind(library, "shell.menu.new", Look{0, 0, 80, 36, pictures::kMarker, kGold, "New", 22});
+  addLookKind(library, "shell.menu.keys",
+              words(900, 36, "Esc: back  F1: menu  F2: home  F11: full screen", 24, kSand));
+
+  KindBuilder b("shell.mainmenu");
+  b.look(backdrop(kWater));
+  b.child("", "shell.menu.title", 1, 1, 350, 120);
+  b.child("", "shell.menu.tagline", 1, 1, 350, 250);
+  b.child("", "shell.menu.shelf", 1, 1, 180, 330);
+  for (int level = 2; level <= data::kLevels; ++level)
+    b.child("", "shell.menu.locked", 1, 1, data::kMenuColumns[level - 1].x, data::kLevelButtonY);
+  for (int level = 1; level <= data::kLevels; ++level) {
+    double x = data::kMenuColumns[level - 1].x;
+    b.child(numbered("level", level, "btn"), kinds::levelled("shell.levelbtn", level), 1, 1, x, data::kLevelButtonY);
+    if (level >= 2) b.child(numbered("new", level), "shell.menu.new", 1, 1, x + data::kMarkerDx, data::kMarkerY);
+    b.child(numbered("nilailv", level), kinds::levelled("shell.stardisplay", level), 1, 1, x + data::kScoreDisplayDx,
+            data::kScoreDisplayY);
+  }
+  b.child("", "shell.menu.keys", 1, 1, 350, 820);
+  b.stopAt(1, [](Clip& menu) {
+    Stage* stage = &menu.stage();
+    for (int level = 1; level <= data::kLevels; ++level) {
+      // clickHandlerLevel1 .. clickHandlerLevel6: into the level's intro.
+      menu.child(numbered("level", level, "btn")).onClick([stage, level] {
+        stage->root().gotoAndStop(data::introStep(level));
+      });
+    }
+  });
+  library.add(b.build());
+}
+
+}  // namespace ff::shell

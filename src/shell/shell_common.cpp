@@ -1,0 +1,47 @@
+#include "shell/shell_common.hpp"
+
+#include "data/pictures.hpp"
+
+namespace ff::shell {
+
+void addLookKind(KindLibrary& library, std::string id, Look look) {
+  library.add(KindBuilder(std::move(id)).look(look).build());
+}
+
+void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color) {
+  library.add(KindBuilder(std::move(id)).textField().look(Look{0, 0, w, h, pictures::kText, color, "", size}).build());
+}
+
+void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h) {
+  library.add(KindBuilder(std::move(id)).button().look(Look{0, 0, w, h, pictures::kButton, kCoral, caption, 22}).build());
+}
+
+Look words(float w, float h, std::string_view caption, float size, uint32_t color) {
+  return Look{0, 0, w, h, pictures::kText, color, caption, size};
+}
+
+Look backdrop(uint32_t color, std::string_view caption) {
+  return Look{0, 0, static_cast<float>(kStageWidth), static_cast<float>(kStageHeight), pictures::kBackground, color,
+              caption, 0};
+}
+
+KindBuilder rootMovingAnimation(std::string id, int frames) {
+  KindBuilder b(std::move(id));
+  b.frames(frames);
+  b.stopAt(frames, [](Clip& c) { c.root().nextFrame(); });
+  return b;
+}
+
+}  // namespace ff::shell
+
+namespace ff::shell {
+
+void addSwimmingFish(KindBuilder& b, int frames, double y, bool rightward) {
+  constexpr double kFishWidth = 120;
+  double from = rightward ? -kFishWidth : kStageWidth;
+  double by = (rightward ? 1 : -1) * (kStageWidth + kFishWidth) / frames;
+  b.child("fish", "shell.fish", 1, frames, from, y);
+  for (int f = 2; f < frames; ++f) b.script(f, [from, by, f](Clip& c) { c.child("fish").setX(from + (f - 1) * by); });
+}
+
+}  // namespace ff::shell

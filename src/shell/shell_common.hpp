@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers the shell's clip kinds share: sounds, looks and the common animation shape.
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/runtime.hpp"
+
+namespace ff::shell {
+
+// Colours of the shell's screens (0xRRGGBBAA).
+inline constexpr uint32_t kWater = 0x1F6F8BFF;
+inline constexpr uint32_t kDeepWater = 0x134B5FFF;
+inline constexpr uint32_t kSand = 0xF4F1DEFF;
+inline constexpr uint32_t kCoral = 0xE07A5FFF;
+inline constexpr uint32_t kGold = 0xF2CC8FFF;
+inline constexpr uint32_t kInk = 0x1D3557FF;
+inline constexpr uint32_t kMist = 0xA8DADCFF;
+inline constexpr uint32_t kStone = 0x8D99AEFF;
+
+inline void stopAllSounds(Clip& c) {
+  if (Sound* s = c.platform().sound) s->stopAll();
+}
+
+inline void playSound(Clip& c, std::string_view file, int loops, double volume) {
+  if (Sound* s = c.platform().sound) s->play(file, loops, volume);
+}
+
+// A kind that only shows something: a picture, a panel with a caption, a line of words.
+void addLookKind(KindLibrary& library, std::string id, Look look);
+// A text field: its text drawn in the look's box at the look's size and colour.
+void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color = kInk);
+// A button with its caption.
+void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h);
+// A line of plain words at a given size, drawn in the look's box.
+Look words(float w, float h, std::string_view caption, float size, uint32_t color = kInk);
+// The full stage as a backdrop with a caption.
+Look backdrop(uint32_t color, std::string_view caption = "");
+
+// An animation that starts by itself and, on reaching its last frame, stops and moves the root
+// one step on.
+KindBuilder rootMovingAnimation(std::string id, int frames);
+
+// A fish (kind "shell.fish") that swims once across the stage at height y over the frames of
+// an animation.
+void addSwimmingFish(KindBuilder& b, int frames, double y, bool rightward);
+
+}  // namespace ff::shell

@@ -1,0 +1,23 @@
+// The start-up animation of step 1: the title while a fish swims across, then on to the menu
+// route.
+#include "data/pictures.hpp"
+#include "data/shell_layout.hpp"
+#include "shell/shell_common.hpp"
+#include "shell/shell_kinds.hpp"
+
+namespace ff::shell {
+
+void registerStartup(KindLibrary& library) {
+  addLookKind(library, "shell.fish", Look{0, 0, 120, 60, pictures::kFish, kGold, "", 0});
+  addLookKind(library, "shell.startup.title", Look{0, 0, 900, 140, pictures::kTitle, kSand, "Fish Farm", 104});
+  addLookKind(library, "shell.startup.loading", words(600, 40, "Filling the ponds...", 30, kSand));
+
+  KindBuilder b = rootMovingAnimation("shell.startup", data::kStartupFrames);
+  b.look(backdrop(kDeepWater));
+  b.child("", "shell.startup.title", 1, data::kStartupFrames, 350, 280);
+  b.child("", "shell.startup.loading", 1, data::kStartupFrames, 500, 600);
+  addSwimmingFish(b, data::kStartupFrames, 480, true);
+  library.add(b.build());
+}
+
+}  // namespace ff::shell
