@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/runtime/runtime.hpp"
@@ -202,4 +203,22 @@ TEST_F(TinyGame, DumpWritesTheTreeAsJson) {
   EXPECT_EQ(run("launch\ndump\n"), Outcome::Passed);
   EXPECT_NE(dumped.str().find("\"name\": \"ghost\""), std::string::npos);
   EXPECT_NE(dumped.str().find("\"clickable\": false"), std::string::npos);
+}
+
+TEST(ScenarioFile, RunsAFileOnTheRealGameWithHooks) {
+  TempFolder folder;
+  std::string file = folder.path() + "/a.scn";
+  {
+    std::ofstream out(file);
+    out << "slot lvl1 l1 3\nexpect slot lvl1 l1 == 3\nexpect slot lvl1 l1 == 4\n";
+  }
+  std::ostringstream report;
+  int ends = 0;
+  RunOptions options;
+  options.atEnd = [&](Stage& stage) { ends += stage.launched() ? 10 : 1; };
+  options.report = &report;
+  EXPECT_EQ(runScenarioFile(file, options), 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(report.str(), file + ":3: expected slot lvl1 l1 == 4 but saw 3\n");
+  EXPECT_EQ(runScenarioFile(folder.path() + "/missing.scn", options), 2);
 }

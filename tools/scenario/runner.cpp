@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+
+#include "game.hpp"
 
 #include "platform/runtime/number.hpp"
 #include "platform/storage/file_slots.hpp"
@@ -246,7 +249,8 @@ Target HeadlessGame::target(std::ostream* trace) {
 }
 
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
-                std::ostream& report, std::ostream* trace, std::ostream& out) {
+                std::ostream& report, std::ostream* trace, std::ostream& out,
+                const std::function<void(Stage&)>& afterStep, const std::function<void(Stage&)>& atEnd) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     report << path << ": error: cannot read the file\n";
@@ -258,8 +262,26 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
   HeadlessGame game(library, dataFolder);
   Target t = game.target(trace);
   t.dump = &out;
-  Runner runner(std::move(t), path, report);
-  return runner.run(script);
+  if (afterStep) {
+    t.afterStep = [&] { afterStep(game.stage); };
+    t.afterInput = t.afterStep;
+  }
+  Outcome outcome;
+  {
+    Runner runner(std::move(t), path, report);
+    outcome = runner.run(script);
+  }
+  if (atEnd) atEnd(game.stage);
+  return outcome;
+}
+
+int runScenarioFile(const std::string& path, const RunOptions& options) {
+  KindLibrary library;
+  buildGame(library, false);
+  TempFolder temp;
+  const std::string& folder = options.dataFolder.empty() ? temp.path() : options.dataFolder;
+  return static_cast<int>(runFile(library, path, folder, options.report ? *options.report : std::cerr, options.trace,
+                                  options.out ? *options.out : std::cout, options.afterStep, options.atEnd));
 }
 
 TempFolder::TempFolder() {

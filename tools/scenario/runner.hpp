@@ -79,7 +79,20 @@ struct HeadlessGame {
 
 // Reads a file and runs it on a fresh headless game. A missing file is Broken.
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
-                std::ostream& report, std::ostream* trace, std::ostream& out);
+                std::ostream& report, std::ostream* trace, std::ostream& out,
+                const std::function<void(Stage&)>& afterStep = {}, const std::function<void(Stage&)>& atEnd = {});
+
+// Running one file with the real game, for front ends that watch it (the desktop game).
+struct RunOptions {
+  std::function<void(Stage&)> afterStep;  // after every step of the clock and every input command
+  std::function<void(Stage&)> atEnd;      // once after the last line ran, while the stage lives
+  std::string dataFolder;                 // like --data; "" makes a fresh temporary folder
+  std::ostream* trace = nullptr;          // like --trace
+  std::ostream* report = nullptr;         // failures and errors (std::cerr when null)
+  std::ostream* out = nullptr;            // dump output (std::cout when null)
+};
+// Builds the game and runs the file on a fresh headless game: the driver's exit status.
+int runScenarioFile(const std::string& path, const RunOptions& options);
 
 // A fresh, empty temporary folder, removed when the object goes.
 class TempFolder {
