@@ -1,0 +1,71 @@
+#include "life/common.hpp"
+
+#include "data/pictures.hpp"
+#include "data/stage_clocks.hpp"
+
+namespace ff::life {
+
+void popUp(Clip& farm, const char* base, int pond, const std::string& amount) {
+  Clip& outer = farm.child(pondName(base, pond));
+  outer.child(std::string(base) + "1").child(std::string(base) + "2").setText(amount);
+  outer.play();
+}
+
+std::string signedText(char sign, double amount) { return std::string(1, sign) + formatNumber(amount); }
+
+void registerBasics(KindLibrary& library) {
+  if (library.contains(kTextKind)) return;
+  library.add(KindBuilder(kTextKind).textField().look(Look{0, 0, 56, 24, pictures::kText, 0x1E2A3AFF, "", 20}).build());
+  library.add(KindBuilder(kSmallTextKind).textField().look(Look{0, 0, 40, 18, pictures::kText, 0x1E2A3AFF, "", 14}).build());
+  // The countdown's warning: waits hidden on frame 1, flashes once when played.
+  library.add(KindBuilder(kRushKind)
+                  .frames(data::kRushFrames)
+                  .stopAt(1, [](Clip& c) { c.setVisible(false); })
+                  .script(2, [](Clip& c) { c.setVisible(true); })
+                  .script(data::kRushFrames, [](Clip& c) { c.gotoAndStop(1); })
+                  .look(Look{0, -22, 60, 20, pictures::kMarker, 0xE04030FF, "Hurry!", 14})
+                  .build());
+}
+
+ClipKind buildStageClock(ClockSpec spec) {
+  auto shared = std::make_shared<const ClockSpec>(std::move(spec));
+  KindBuilder b(shared->id);
+  b.child("rush", kRushKind, 1, 1, 0, 0);
+  b.child("timerG1txt", kSmallTextKind, 1, 1, 4, 3).text(shared->startText);
+  b.look(Look{0, 0, 48, 24, pictures::kClock, 0xFFFFFFFF, "", 0});
+  b.script(1, [shared](Clip& c) {
+    const int n = shared->seconds(c);
+    TimerRef timer = c.addTimer("myTimerG1", data::kClockTickMs, n);
+    Clip* self = &c;  // timer handlers run only while their clock is shown
+    timer.onTick([self, timer, n] { self->child("timerG1txt").setNumber(n - timer.currentCount()); });
+    if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.currentCount(), n); });
+    for (size_t i = 0; i < shared->complete.size(); ++i)
+      timer.onComplete([self, shared, i] { shared->complete[i](*self); });
+    if (!(shared->startsStopped && shared->startsStopped(c))) timer.start();
+  });
+  return b.build();
+}
+
+ClockSpec fixedClock(std::string id, int seconds) {
+  ClockSpec spec;
+  spec.id = std::move(id);
+  spec.startText = std::to_string(seconds);
+  spec.seconds = [seconds](Clip&) { return seconds; };
+  return spec;
+}
+
+std::string addClock(KindLibrary& library, ClockSpec spec) {
+  std::string id = spec.id;
+  if (!library.contains(id)) library.add(buildStageClock(std::move(spec)));
+  return id;
+}
+
+void takeFishShare(Clip& farm, int pond, double share) {
+  Clip& count = farm.child(pondName(data::kFishCount, pond));
+  const double n = count.number();
+  const double left = roundHalfUp(n - n * (share / 100));
+  count.setNumber(left);
+  popUp(farm, data::kFishDown, pond, signedText('-', n - left));
+}
+
+}  // namespace ff::life

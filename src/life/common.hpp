@@ -1,0 +1,71 @@
+#pragma once
+// Small helpers shared by the clips of the fish life cycle.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/pond_fields.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace ff::life {
+
+// A pond's name on the farm screen: "jmlikan" for pond 1, "jmlikan_2" for pond 2.
+inline std::string pondName(const char* base, int pond) { return std::string(base) + data::pondNames(pond).suffix; }
+
+// Writes the signed amount into a pop-up counter's inner text field and plays the counter once.
+void popUp(Clip& farm, const char* base, int pond, const std::string& amount);
+
+// "+25", "-5", "-0": a sign followed by the number as the game writes it.
+std::string signedText(char sign, double amount);
+
+// The text field kind that every holder, dial and clock of this subsystem uses.
+inline constexpr const char* kTextKind = "life.text";
+inline constexpr const char* kSmallTextKind = "life.text.small";
+inline constexpr const char* kRushKind = "life.rush";
+
+// A stage clock: a one-frame clip that counts N one-second ticks in its timer `myTimerG1`,
+// shows the seconds left in `timerG1txt`, runs its own tick action and then its completion
+// handlers in order. It is created when its holder shows the frame that carries it and goes
+// with that frame.
+struct ClockSpec {
+  std::string id;
+  std::string startText;                         // `timerG1txt` before the first tick
+  std::function<int(Clip&)> seconds;             // N, fixed when the clock is created
+  std::function<void(Clip&, int count, int n)> tick;  // the kind's own tick action, if any
+  std::vector<std::function<void(Clip&)>> complete;   // onCompleteG1, onCompleteG2, ...
+  std::function<bool(Clip&)> startsStopped;      // created with its timer stopped
+};
+ClipKind buildStageClock(ClockSpec spec);
+// A clock that counts a fixed number of seconds and shows it before its first tick.
+ClockSpec fixedClock(std::string id, int seconds);
+// Adds the clock kind unless a kind of that id is there already; returns the id.
+std::string addClock(KindLibrary& library, ClockSpec spec);
+
+// Registers the kinds every clock and holder uses (text fields, the warning animation).
+void registerBasics(KindLibrary& library);
+
+// Stage clock kinds, each registered once; these return the kind id.
+std::string passThroughClock(KindLibrary& library);
+std::string weightLossClock(KindLibrary& library, int pond, int amount);
+std::string fishLossClock(KindLibrary& library, int pond, int share, int seconds);
+std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest);
+std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise);
+std::string dayClock(KindLibrary& library, int ponds);
+std::string countdownClock(KindLibrary& library);
+
+// At the end of a day, before the dial drops its day clock: remembers that something stopped
+// the clock's timer, so that the next day's clock starts stopped.
+void notePauseAtDayEnd(Clip& dial);
+
+// The fish-loss effect shared by the starvation, wipe-out and water clocks: the pond's fish
+// count n becomes n less share percent of n, rounded halves up, and the fish pop-up counter
+// shows the number removed.
+void takeFishShare(Clip& farm, int pond, double share);
+
+// Holders and the dial.
+void registerDayDials(KindLibrary& library);
+void registerHungerHolders(KindLibrary& library);
+void registerWaterHolders(KindLibrary& library);
+void registerSicknessHolders(KindLibrary& library);
+
+}  // namespace ff::life

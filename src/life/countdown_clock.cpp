@@ -1,0 +1,18 @@
+// The countdown clock: ten seconds, a warning flash on the last five, then plays its parent on.
+#include "data/stage_clocks.hpp"
+#include "life/common.hpp"
+
+namespace ff::life {
+
+std::string countdownClock(KindLibrary& library) {
+  const std::string id = "life.clock.countdown";
+  ClockSpec spec = fixedClock(id, data::kCountdownSeconds);
+  spec.tick = [](Clip& c, int, int) {  // onRush
+    const std::string& left = c.child("timerG1txt").text();
+    if (left == "5" || left == "4" || left == "3" || left == "2" || left == "1") c.child("rush").play();
+  };
+  spec.complete = {[](Clip& c) { c.parent().play(); }};
+  return addClock(library, std::move(spec));
+}
+
+}  // namespace ff::life

@@ -1,0 +1,81 @@
+// The day clock: counts one day in seconds, moves the dial one step at each twelfth of the day
+// and, at the day's end, raises the day counter and adds each stocked pond's daily gain.
+//
+// A fish truck or fish sale may stop the clock after its day has ended but before the dial has
+// moved on to the next day. So that no day passes during such a visit, the ended clock keeps a
+// stand-in timer under the same name; the dial looks at it when the day ends, remembers a stop,
+// and the next day clock then starts stopped until the visit starts it again.
+#include <cmath>
+
+#include "data/day_dial.hpp"
+#include "life/common.hpp"
+
+namespace ff::life {
+namespace {
+
+constexpr const char* kPauseVar = "pausedAtDayEnd";
+constexpr double kStandInDelayMs = 1e9;  // never due: the dial drops the clock long before
+
+void settlePond(Clip& clock, int pond) {
+  Clip& dial = clock.parent();
+  Clip& farm = dial.parent();
+  Clip& weight = farm.child(pondName(data::kFishWeight, pond));
+  Clip& gain = dial.child(data::pondNames(pond).dailyGain);
+  const double fish = farm.child(pondName(data::kFishCount, pond)).number();
+  const double w = weight.number();
+  if (pond == 1) {
+    Clip& day = dial.child("dayt");
+    day.setNumber(day.number() + 1);
+  }
+  Clip& marker = farm.child(pondName(data::kTopWeightMarker, pond));
+  if (fish > 0 && w < data::kTopWeight) {
+    weight.setNumber(w + gain.number());
+    popUp(farm, data::kWeightUp, pond, "+" + gain.text());
+    marker.setVisible(false);
+  } else if (fish > 0 && w >= data::kTopWeight) {
+    popUp(farm, data::kWeightUp, pond, "+0");
+    marker.setVisible(true);
+  } else {
+    marker.setVisible(false);
+  }
+  if (pond == 1) dial.play();
+}
+
+}  // namespace
+
+void notePauseAtDayEnd(Clip& dial) {
+  TimerRef timer = dial.child("timermc").timer("myTimerG1");
+  if (timer.valid() && !timer.running()) dial.setVar(kPauseVar, 1);
+}
+
+std::string dayClock(KindLibrary& library, int ponds) {
+  const std::string id = ponds == 1 ? "life.clock.day.onepond" : "life.clock.day.threeponds";
+  ClockSpec spec;
+  spec.id = id;
+  spec.startText = data::kDayLength;
+  spec.seconds = [](Clip& c) {
+    const double d = c.child("timerG1txt").number();
+    const int n = std::isfinite(d) && d >= 1 && d <= 1e6 ? static_cast<int>(d) : 1;
+    c.setVar("time", n);
+    return n;
+  };
+  spec.tick = [](Clip& c, int count, int n) {  // onDay
+    for (int k = 1; k < data::kDialSteps; ++k) {
+      if (count == static_cast<double>(n) / data::kDialSteps * k) {
+        c.parent().play();
+        break;
+      }
+    }
+  };
+  for (int pond = 1; pond <= ponds; ++pond) spec.complete.push_back([pond](Clip& c) { settlePond(c, pond); });
+  spec.complete.push_back([](Clip& c) { c.addTimer("myTimerG1", kStandInDelayMs, 1).start(); });
+  spec.startsStopped = [](Clip& c) {
+    Clip& dial = c.parent();
+    const bool paused = dial.var(kPauseVar, 0) == 1;
+    dial.setVar(kPauseVar, 0);
+    return paused;
+  };
+  return addClock(library, std::move(spec));
+}
+
+}  // namespace ff::life

@@ -1,0 +1,67 @@
+// The hunger schedule holder of a pond: four growth stages that set the pond's daily gain,
+// nine starvation stages whose clocks take weight and fish, and the closing frame that hands
+// a starved-out pond to its fish sale.
+#include "data/hunger_holder.hpp"
+#include "data/kinds.hpp"
+#include "data/pictures.hpp"
+#include "life/common.hpp"
+
+namespace ff::life {
+namespace {
+
+void writeGain(Clip& holder, const char* gainField, double gain) {
+  holder.parent().child("daymc").child(gainField).setNumber(gain);
+  holder.child("bonusw").setText(signedText('+', gain));
+}
+
+std::string restClock(KindLibrary& library, const data::HungerCopy& row, const data::HungerRest& rest) {
+  switch (rest.clock) {
+    case data::HungerClock::PassThrough: return passThroughClock(library);
+    case data::HungerClock::WeightLoss: return weightLossClock(library, row.pond, rest.amount);
+    case data::HungerClock::FishLoss: return fishLossClock(library, row.pond, rest.amount, rest.seconds);
+    case data::HungerClock::WipeOut: return wipeOutClock(library, row.pond, row.bankruptcyTest);
+  }
+  return passThroughClock(library);
+}
+
+ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
+  const char* gain = data::pondNames(row.pond).dailyGain;
+  const int last = data::kHungerClosing;
+  KindBuilder b(kinds::hungerHolder(row.level, row.pond));
+  b.frames(last);
+  b.look(Look{0, 0, 120, 30, pictures::kPanel, 0xCFE8C0FF, "Growth", 14});
+  b.child("bonusw", kSmallTextKind, 1, last, 74, 6).text("+0");
+  // Every resting frame is its own placement: each arrival makes a fresh clock.
+  for (const auto& rest : data::kHungerRests)
+    b.child("timermc", restClock(library, row, rest), rest.frame, rest.frame, 0, 34);
+
+  if (row.zeroGainWhenIdle)
+    b.stopAt(1, [gain](Clip& h) { h.parent().child("daymc").child(gain).setNumber(0); });
+  else
+    b.stopAt(1);
+  for (const auto& stage : data::kGrowthStages) {
+    const int g = stage.gain;
+    for (int f = stage.first; f < stage.rest; ++f) b.script(f, [gain, g](Clip& h) { writeGain(h, gain, g); });
+    if (stage.rest != data::kLastGrowthRest) b.stopAt(stage.rest, [gain, g](Clip& h) { writeGain(h, gain, g); });
+  }
+  const std::string hint = row.hintAtLastGrowth;
+  b.stopAt(data::kLastGrowthRest, [gain, hint](Clip& h) {
+    if (!hint.empty()) h.parent().child(hint).gotoAndPlay(data::kHintFirstFrame);
+    writeGain(h, gain, 0);
+  });
+  for (int f = data::kLastGrowthRest + 1; f < last; ++f) b.stopAt(f);
+  const std::string sale = row.fishSale;
+  b.script(last, [sale](Clip& h) {
+    h.parent().child(sale).gotoAndPlay(data::kFishSaleClosingEntry);
+    h.stop();
+  });
+  return b.build();
+}
+
+}  // namespace
+
+void registerHungerHolders(KindLibrary& library) {
+  for (const auto& row : data::kHungerHolders) library.add(hungerHolder(library, row));
+}
+
+}  // namespace ff::life

@@ -1,0 +1,39 @@
+// The water schedule holder of a pond: stages of rising loss shares, each ending on a resting
+// frame whose clock takes the stage's share of the fish; the last stages repeat.
+#include "data/kinds.hpp"
+#include "data/pictures.hpp"
+#include "data/water_holder.hpp"
+#include "life/common.hpp"
+
+namespace ff::life {
+namespace {
+
+ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
+  const data::WaterForm& form = *row.form;
+  const int last = form.loopFrame;
+  KindBuilder b(kinds::waterHolder(row.level, row.pond));
+  b.frames(last);
+  b.look(Look{0, 0, 120, 30, pictures::kPanel, 0xC0DCF0FF, "Water %", 14});
+  b.child("bonuswt", kSmallTextKind, 1, last, 74, 6).text(data::kWaterCaptionStart);
+  for (const auto& stage : form.stages) {
+    const int seconds = row.series->secondsByShare[stage.share];
+    b.child("timermc", fishLossClock(library, row.pond, stage.share, seconds), stage.rest, stage.rest, 0, 34);
+  }
+  b.stopAt(1);
+  for (const auto& stage : form.stages) {
+    const std::string caption = std::to_string(stage.share);
+    b.script(stage.first, [caption](Clip& h) { h.child("bonuswt").setText(caption); });
+    b.stopAt(stage.rest);
+  }
+  const int target = form.loopTarget;
+  b.script(last, [target](Clip& h) { h.gotoAndPlay(target); });
+  return b.build();
+}
+
+}  // namespace
+
+void registerWaterHolders(KindLibrary& library) {
+  for (const auto& row : data::kWaterHolders) library.add(waterHolder(library, row));
+}
+
+}  // namespace ff::life

@@ -1,0 +1,20 @@
+// The weight-loss clock of the first starvation stages: the pond's fish lose 5 or 10 in
+// weight, with no floor.
+#include "life/common.hpp"
+
+namespace ff::life {
+
+std::string weightLossClock(KindLibrary& library, int pond, int amount) {
+  const std::string id = "life.clock.weight.P" + std::to_string(pond) + ".minus" + std::to_string(amount);
+  ClockSpec spec = fixedClock(id, 5);
+  spec.complete = {[pond, amount](Clip& c) {
+    Clip& farm = c.parent().parent();
+    Clip& weight = farm.child(pondName(data::kFishWeight, pond));
+    weight.setNumber(weight.number() - amount);
+    popUp(farm, data::kWeightDown, pond, signedText('-', amount));
+    c.parent().play();
+  }};
+  return addClock(library, std::move(spec));
+}
+
+}  // namespace ff::life

@@ -1,0 +1,31 @@
+// The wipe-out clock of the last starvation stage: every fish dies and the weight goes to 0.
+// On the three-pond farms it then ends the game when the money is short and the other two
+// ponds hold no fish; otherwise it plays its holder on to the closing frame.
+#include "data/hunger_holder.hpp"
+#include "life/common.hpp"
+
+namespace ff::life {
+
+std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest) {
+  const std::string id = "life.clock.wipeout.P" + std::to_string(pond) + (bankruptcyTest ? ".test" : "");
+  ClockSpec spec = fixedClock(id, 5);
+  spec.complete = {[pond, bankruptcyTest](Clip& c) {
+    Clip& farm = c.parent().parent();
+    takeFishShare(farm, pond, 100);
+    farm.child(pondName(data::kFishWeight, pond)).setNumber(0);
+    if (bankruptcyTest) {
+      bool othersEmpty = true;
+      for (const auto& other : data::kPonds)
+        if (other.pond != pond && !(farm.child(pondName(data::kFishCount, other.pond)).number() == 0))
+          othersEmpty = false;
+      if (farm.child(data::kMoney).number() < data::kBankruptBelow && othersEmpty) {
+        farm.child("gameover").play();
+        return;
+      }
+    }
+    c.parent().play();
+  }};
+  return addClock(library, std::move(spec));
+}
+
+}  // namespace ff::life

@@ -1,0 +1,181 @@
+// Timing of the hunger schedule, the clocks on its resting frames and the holder moves.
+#include <gtest/gtest.h>
+
+#include "life_fixture.hpp"
+
+using ff::testing::LifeFarm;
+
+namespace {
+
+// Stocks pond 1 of a level with fish of a weight, as the fish truck does.
+void stock(LifeFarm& f, const std::string& fish, const std::string& weight, const std::string& suffix = "") {
+  f.set("jmlikan" + suffix, fish);
+  f.set("brtikan" + suffix, weight);
+  f.at("statlapar" + suffix).play();
+}
+
+}  // namespace
+
+TEST(HungerHolder, UnfedPondRunsItsWholeCourseToTheClosingFrame) {
+  LifeFarm f(2);
+  f.set("jmlikan_2", "5");  // another pond holds fish: the wipe-out does not end the game
+  stock(f, "1000", "100");
+  f.frames(1);
+  EXPECT_EQ(f.at("statlapar").frame(), 2);
+  EXPECT_EQ(f.text("daymc/brtt"), "25");
+  EXPECT_EQ(f.text("statlapar/bonusw"), "+25");
+  // 49 advances to the first resting frame, 50 for each further growth stage, one for each
+  // starvation stage and the closing frame; 4 x 12 s and 9 x 5 s of clocks.
+  const int expected = 209 + 93 * 24;
+  std::vector<std::string> fish, popups;
+  int advanced = 1;
+  int lastFrame = 2;
+  while (advanced < expected + 5 && f.at("statlapar").frame() != 210) {
+    f.frames(1);
+    ++advanced;
+    int now = f.at("statlapar").frame();
+    if (now != lastFrame && now >= 205 && now <= 210) {
+      fish.push_back(f.text("jmlikan"));
+      popups.push_back(f.popup("ikanmin"));
+    }
+    lastFrame = now;
+  }
+  EXPECT_EQ(advanced, expected);
+  EXPECT_EQ(fish, (std::vector<std::string>{"950", "903", "768", "576", "288", "0"}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"-50", "-47", "-135", "-192", "-288", "-288"}));
+  EXPECT_EQ(f.text("brtikan"), "0");
+  EXPECT_EQ(f.text("brtmin/brtmin1/brtmin2"), "-10");
+  EXPECT_EQ(f.shown("jualiikanmc"), 1);
+  EXPECT_EQ(f.shown("gameover"), 0);
+  f.frames(1);  // the sale's exit settles the pond
+  EXPECT_EQ(f.at("statlapar").frame(), 1);
+}
+
+TEST(HungerHolder, GrowthStagesWriteTheirGainAndRestTwelveSeconds) {
+  LifeFarm f(4);
+  stock(f, "1000", "50", "_2");
+  f.frames(49);
+  EXPECT_EQ(f.at("statlapar_2").frame(), 50);
+  EXPECT_FALSE(f.at("statlapar_2").playing());
+  EXPECT_EQ(f.text("statlapar_2/timermc/timerG1txt"), "12");
+  f.seconds(12);
+  EXPECT_EQ(f.text("statlapar_2/timermc/timerG1txt"), "0");
+  EXPECT_EQ(f.at("statlapar_2").frame(), 50);
+  f.frames(1);
+  EXPECT_EQ(f.at("statlapar_2").frame(), 51);
+  EXPECT_EQ(f.text("daymc/brtt2"), "20");
+  EXPECT_EQ(f.text("statlapar_2/bonusw"), "+20");
+  EXPECT_EQ(f.text("daymc/brtt"), "0");
+}
+
+TEST(HungerHolder, RewindsFollowTheGoToRule) {
+  struct Case {
+    int from, k, frameAfter;
+    bool playing;
+    const char* gain;
+  };
+  // From a starvation stage back into growth; onto a resting frame and on past it; below 1.
+  const Case cases[] = {
+      {205, 40, 166, true, "10"},
+      {201, 101, 101, true, "15"},  // lands on 100 and goes on at once
+      {120, 300, 2, true, "25"},
+      {200, 150, 51, true, "20"},
+      {50, 1, 50, false, "25"},  // lands on its own resting frame: a fresh clock
+  };
+  for (const Case& c : cases) {
+    LifeFarm f(2);
+    f.set("jmlikan_3", "1");
+    f.at("statlapar").gotoAndStop(c.from);
+    f.rewind("statlapar", c.k);
+    EXPECT_EQ(f.at("statlapar").frame(), c.frameAfter) << c.from << " by " << c.k;
+    EXPECT_EQ(f.at("statlapar").playing(), c.playing) << c.from << " by " << c.k;
+    EXPECT_EQ(f.text("daymc/brtt"), c.gain) << c.from << " by " << c.k;
+  }
+}
+
+TEST(HungerHolder, ClockLeftByARewindOrResetNeverActs) {
+  LifeFarm f(2);
+  f.set("jmlikan_2", "1");
+  f.set("jmlikan", "1000");
+  f.at("statlapar").gotoAndStop(204);
+  f.seconds(3);
+  f.at("statlapar").gotoAndStop(1);  // a harvest while the 5 % loss counts
+  f.seconds(10);
+  EXPECT_EQ(f.text("jmlikan"), "1000");
+  EXPECT_EQ(f.shown("ikanmin"), 0);
+
+  // Back on the same frame before the old count would end: one loss, after a full count.
+  f.at("statlapar").gotoAndStop(204);
+  f.seconds(3);
+  f.rewind("statlapar", 1);
+  EXPECT_EQ(f.at("statlapar").frame(), 204);
+  f.seconds(4);
+  EXPECT_EQ(f.text("jmlikan"), "1000");
+  f.seconds(1);
+  EXPECT_EQ(f.text("jmlikan"), "950");
+  f.frames(1);  // the pop-up counter shows at the next advance
+  EXPECT_EQ(f.shown("ikanmin"), 1);
+}
+
+TEST(HungerHolder, WipeOutEndsTheGameOnlyWhenBankrupt) {
+  struct Case {
+    int level;
+    const char* money;
+    const char* otherFish;
+    bool gameOver;
+  };
+  const Case cases[] = {{2, "59", "0", true}, {2, "60", "0", false}, {5, "59", "1", false}, {1, "0", "0", false}};
+  for (const Case& c : cases) {
+    LifeFarm f(c.level);
+    f.set("jmluang", c.money);
+    if (c.level > 1) f.set("jmlikan_2", c.otherFish);
+    f.set("jmlikan", "7");
+    f.set("brtikan", "40");
+    f.at("statlapar").gotoAndStop(209);
+    f.seconds(5);
+    EXPECT_EQ(f.text("jmlikan"), "0");
+    EXPECT_EQ(f.text("brtikan"), "0");
+    EXPECT_EQ(f.popup("ikanmin"), "-7");
+    f.frames(1);
+    EXPECT_EQ(f.shown("gameover"), c.gameOver ? 1 : 0) << c.level << " " << c.money;
+    EXPECT_EQ(f.at("statlapar").frame(), c.gameOver ? 209 : 210) << c.level << " " << c.money;
+    EXPECT_EQ(f.shown("jualiikanmc"), c.gameOver ? 0 : 1);
+  }
+}
+
+TEST(HungerHolder, TutorialHolderReplaysTheFeedHintOnEveryArrivalAtTheLastGrowthFrame) {
+  LifeFarm f(1);
+  f.at("statlapar").gotoAndStop(199);
+  f.at("statlapar").play();
+  f.frames(1);
+  EXPECT_EQ(f.text("daymc/brtt"), "0");
+  EXPECT_EQ(f.text("statlapar/bonusw"), "+0");
+  f.rewind("statlapar", 75);
+  EXPECT_EQ(f.at("statlapar").frame(), 126);
+  f.until([&] { return f.at("statlapar").frame() == 200; });
+  f.frames(2);
+  EXPECT_EQ(f.shown("tutkasihpakan"), 2);
+}
+
+TEST(HungerHolder, WeightLossHasNoFloorAndFishLossRoundsHalvesUp) {
+  struct Case {
+    int frame;
+    const char* fish;
+    const char* weight;
+    const char* fishAfter;
+    const char* weightAfter;
+  };
+  const Case cases[] = {
+      {203, "10", "8", "10", "-2"},  {207, "34", "1", "26", "1"}, {208, "23", "1", "12", "1"},
+      {204, "10", "1", "10", "1"},   {206, "10", "1", "9", "1"},  {208, "1", "1", "1", "1"},
+  };
+  for (const Case& c : cases) {
+    LifeFarm f(2);
+    f.set("jmlikan", c.fish);
+    f.set("brtikan", c.weight);
+    f.at("statlapar").gotoAndStop(c.frame);
+    f.seconds(5);
+    EXPECT_EQ(f.text("jmlikan"), c.fishAfter) << c.frame << " " << c.fish;
+    EXPECT_EQ(f.text("brtikan"), c.weightAfter) << c.frame << " " << c.fish;
+  }
+}
