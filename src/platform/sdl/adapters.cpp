@@ -1,0 +1,128 @@
+#include "platform/sdl/adapters.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ff::sdl {
+namespace {
+
+bool readable(const std::string& path) {
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+MixerSound::MixerSound(std::vector<std::string> folders) : folders_(std::move(folders)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(16);
+  open_ = true;
+}
+
+MixerSound::~MixerSound() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [name, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  for (auto& [name, m] : music_)
+    if (m) Mix_FreeMusic(m);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerSound::isMusic(std::string_view file) { return file == "mainmenu.mp3" || file == "lvl2.mp3"; }
+
+bool MixerSound::safeName(std::string_view file) {
+  if (file.empty() || file.size() > 64 || file.front() == '.') return false;
+  return std::all_of(file.begin(), file.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+  });
+}
+
+std::string MixerSound::pathOf(std::string_view file) const {
+  for (const auto& folder : folders_) {
+    std::string path = folder + "/" + std::string(file);
+    if (readable(path)) return path;
+  }
+  return {};
+}
+
+void MixerSound::play(std::string_view file, int loops, double volume) {
+  if (!open_ || !safeName(file)) return;
+  int vol = int(std::lround(std::clamp(std::isfinite(volume) ? volume : 1.0, 0.0, 1.0) * MIX_MAX_VOLUME));
+  if (isMusic(file)) {
+    auto it = music_.find(file);
+    if (it == music_.end()) {
+      std::string path = pathOf(file);
+      it = music_.emplace(std::string(file), path.empty() ? nullptr : Mix_LoadMUS(path.c_str())).first;
+    }
+    if (!it->second) return;
+    Mix_VolumeMusic(vol);
+    // The game asks for a number of plays; zero or less means once.
+    Mix_PlayMusic(it->second, std::max(1, loops));
+    return;
+  }
+  auto it = chunks_.find(file);
+  if (it == chunks_.end()) {
+    std::string path = pathOf(file);
+    it = chunks_.emplace(std::string(file), path.empty() ? nullptr : Mix_LoadWAV(path.c_str())).first;
+  }
+  if (!it->second) return;
+  Mix_VolumeChunk(it->second, MIX_MAX_VOLUME);
+  Mix_PlayChannel(-1, it->second, 0);
+}
+
+void MixerSound::stopAll() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+}
+
+void StandInAds::showBanner(std::string_view bannerId, std::string_view appId) {
+  banner_ = true;
+  bannerId_ = bannerId;
+  appId_ = appId;
+}
+
+void WindowDevice::systemKey(Key key) {
+  if (key == Key::Home && window_) SDL_MinimizeWindow(window_);
+}
+
+std::vector<std::string> soundFolders() {
+  std::vector<std::string> out;
+  if (const char* env = std::getenv("FISHFARM_SOUNDS"); env && *env) out.emplace_back(env);
+  if (char* base = SDL_GetBasePath()) {
+    std::string b = base;
+    SDL_free(base);
+    out.push_back(b + "assets/sounds");
+    out.push_back(b + "../assets/sounds");
+  }
+#ifdef FISHFARM_SOURCE_DIR
+  out.emplace_back(FISHFARM_SOURCE_DIR "/assets/sounds");
+#endif
+  return out;
+}
+
+std::string slotFolder() {
+  std::string folder;
+  if (char* pref = SDL_GetPrefPath("fishfarm", "fishfarm")) {
+    folder = pref;
+    SDL_free(pref);
+  }
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder.empty() ? std::string(".") : folder;
+}
+
+}  // namespace ff::sdl

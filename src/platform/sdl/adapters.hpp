@@ -1,0 +1,88 @@
+#pragma once
+// The desktop's side of the platform interfaces: SDL_mixer sound, the local ad stand-in, the
+// window as the device, and a random source seeded from the system.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/platform.hpp"
+
+namespace ff::sdl {
+
+// Sound files live in a folder beside the game. The menu and level tunes are music (one at a
+// time, looped as asked, at the asked volume); every other file is an effect played once at
+// full volume. With no audio device everything is silent.
+class MixerSound : public Sound {
+ public:
+  explicit MixerSound(std::vector<std::string> folders);
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+  void play(std::string_view file, int loops, double volume) override;
+  void stopAll() override;
+  bool open() const { return open_; }
+  static bool isMusic(std::string_view file);
+  // Only plain file names of our own sounds reach a path.
+  static bool safeName(std::string_view file);
+
+ private:
+  std::string pathOf(std::string_view file) const;
+  std::vector<std::string> folders_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+  std::map<std::string, Mix_Music*, std::less<>> music_;
+};
+
+// No network on the desktop: the banner is a quiet placeholder strip and an interstitial is
+// never ready.
+class StandInAds : public Ads {
+ public:
+  void showBanner(std::string_view bannerId, std::string_view appId) override;
+  bool interstitialReady() override { return false; }
+  void showInterstitial() override {}
+  void requestInterstitial() override { ++requests_; }
+  bool bannerShown() const { return banner_; }
+  int requests() const { return requests_; }
+
+ private:
+  bool banner_ = false;
+  std::string bannerId_, appId_;
+  int requests_ = 0;
+};
+
+// The window as the device. A key that no handler takes does what a desktop would do with it:
+// Home minimises the window; Back and Menu do nothing. Exit ends the main loop.
+class WindowDevice : public Device {
+ public:
+  explicit WindowDevice(SDL_Window* window) : window_(window) {}
+  void systemKey(Key key) override;
+  void exitApp() override { exitRequested_ = true; }
+  bool exitRequested() const { return exitRequested_; }
+
+ private:
+  SDL_Window* window_;
+  bool exitRequested_ = false;
+};
+
+class SystemRandom : public Random {
+ public:
+  SystemRandom() : engine_(std::random_device{}()) {}
+  double uniform() override { return double(engine_() >> 11) * 0x1.0p-53; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// The folders searched for the sound files: FISHFARM_SOUNDS, beside the executable, and the
+// source tree the game was built from.
+std::vector<std::string> soundFolders();
+
+// The folder for best-score slots: SDL's per-user preference folder.
+std::string slotFolder();
+
+}  // namespace ff::sdl

@@ -1,0 +1,154 @@
+#include "platform/sdl/app.hpp"
+
+#include <cstdio>
+
+#include "platform/sdl/adapters.hpp"
+#include "platform/sdl/renderer.hpp"
+#include "platform/sdl/step_clock.hpp"
+#include "platform/storage/file_slots.hpp"
+
+namespace ff::sdl {
+namespace {
+
+constexpr int kWindowW = 1280, kWindowH = 720;
+
+bool keyFor(SDL_Keycode k, Key& out) {
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: out = Key::Back; return true;
+    case SDLK_F1:
+    case SDLK_MENU: out = Key::Menu; return true;
+    case SDLK_F2:
+    case SDLK_AC_HOME: out = Key::Home; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(bool shown, bool fullscreen) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "fishfarm: no video: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Fish Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
+  if (!window_) {
+    std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 480, 270);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_) {
+    vsync_ = true;
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer_) {
+    std::fprintf(stderr, "fishfarm: no renderer: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_RenderSetLogicalSize(renderer_, int(kStageWidth), int(kStageHeight));
+  scene_ = std::make_unique<SceneRenderer>(renderer_);
+}
+
+DesktopWindow::~DesktopWindow() {
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void DesktopWindow::toggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void DesktopWindow::present(const Stage& stage, bool banner) {
+  scene_->draw(stage, banner);
+  SDL_RenderPresent(renderer_);
+}
+
+WindowAction windowAction(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) return WindowAction::Quit;
+  if (e.type != SDL_WINDOWEVENT) return WindowAction::None;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: return WindowAction::Deactivate;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: return WindowAction::Activate;
+    default: return WindowAction::None;
+  }
+}
+
+int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
+  bool fast = options.frames >= 0;
+  DesktopWindow win(true, options.fullscreen);
+  if (!win.ok()) return 1;
+  MixerSound sound(soundFolders());
+  FileSlotStore slots(options.dataFolder.empty() ? slotFolder() : options.dataFolder);
+  StandInAds ads;
+  WindowDevice device(win.window());
+  SystemRandom random;
+  Platform platform;
+  platform.sound = &sound;
+  platform.slots = &slots;
+  platform.ads = &ads;
+  platform.device = &device;
+  platform.random = &random;
+  platform.adSettings = AdSettings::fromEnvironment();
+
+  Stage stage(library, platform);
+  stage.launch(options.rootKind);
+  if (fast) {
+    for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
+    if (!options.screenshot.empty() && !win.scene().screenshot(stage, ads.bannerShown(), options.screenshot)) {
+      std::fprintf(stderr, "fishfarm: could not write %s: %s\n", options.screenshot.c_str(), SDL_GetError());
+      return 1;
+    }
+    return 0;
+  }
+
+  StepClock clock;
+  bool active = true;
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!stage.exited() && !device.exitRequested()) {
+    SDL_Event e;
+    bool quit = false;
+    while (SDL_PollEvent(&e)) {
+      switch (windowAction(e)) {
+        case WindowAction::Quit: quit = true; break;
+        case WindowAction::Deactivate:
+          if (active) stage.deactivate();
+          active = false;
+          break;
+        case WindowAction::Activate: active = true; break;
+        case WindowAction::None: break;
+      }
+      if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) stage.pointerDown(e.button.x, e.button.y);
+      if (e.type == SDL_MOUSEMOTION) stage.pointerMove(e.motion.x, e.motion.y);
+      if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        Key k;
+        if (e.key.keysym.sym == SDLK_F11) win.toggleFullscreen();
+        else if (keyFor(e.key.keysym.sym, k)) stage.key(k);
+      }
+    }
+    if (quit) break;
+    Uint64 now = SDL_GetPerformanceCounter();
+    int due = clock.advance(double(now - last) / double(freq));
+    last = now;
+    for (int i = 0; i < due && !stage.exited(); ++i) stage.step();
+    win.present(stage, ads.bannerShown());
+    if (!win.vsync()) SDL_Delay(10);
+  }
+  if (!options.screenshot.empty()) win.scene().screenshot(stage, ads.bannerShown(), options.screenshot);
+  sound.stopAll();
+  return 0;
+}
+
+}  // namespace ff::sdl

@@ -1,0 +1,39 @@
+#pragma once
+// The drawing routine behind each picture name of a clip's look.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/sdl/paint.hpp"
+#include "platform/sdl/text.hpp"
+
+namespace ff::sdl {
+
+struct Canvas {
+  Painter& paint;
+  TextPainter& text;
+};
+
+// One clip's look, placed on the stage.
+struct Subject {
+  std::string_view picture;
+  float x = 0, y = 0, w = 0, h = 0;  // the look's box in stage coordinates
+  uint32_t color = 0;                 // 0xRRGGBBAA; 0 lets the picture choose
+  std::string_view caption;
+  float fontSize = 0;
+  int frame = 1, frames = 1;          // the clip's current frame and frame count
+  double seconds = 0;                 // stage time, for gentle idle motion
+  const Clip* field = nullptr;        // a text field whose text is drawn on top
+};
+
+void drawPicture(Canvas& cv, const Subject& s);
+
+// The text of a text field inside its box.
+void drawFieldText(Canvas& cv, const Subject& s);
+
+// The ad banner stand-in at the top centre of the stage.
+void drawBannerStrip(Canvas& cv);
+
+// Whether a picture name has a routine of its own (else it is drawn as a panel).
+bool knownPicture(std::string_view name);
+
+}  // namespace ff::sdl

@@ -1,0 +1,89 @@
+#include "platform/sdl/renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/sdl/pictures.hpp"
+
+namespace ff::sdl {
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool fonts)
+    : renderer_(renderer), paint_(renderer), text_(renderer, fonts) {}
+
+void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double alpha, double seconds) {
+  if (!c.visible() || !c.alive()) return;
+  double a = alpha * std::clamp(c.alpha(), 0.0, 1.0);
+  float ox = originX + float(c.x()), oy = originY + float(c.y());
+  if (a > 0.004) {
+    const Look& look = c.kind().look;
+    Subject s;
+    s.picture = look.picture;
+    s.x = ox + look.ox;
+    s.y = oy + look.oy;
+    s.w = look.w;
+    s.h = look.h;
+    s.color = look.color;
+    s.caption = look.caption;
+    s.fontSize = look.fontSize;
+    s.frame = c.frame();
+    s.frames = c.totalFrames();
+    s.seconds = seconds;
+    s.field = c.kind().textField ? &c : nullptr;
+    Canvas cv{paint_, text_};
+    paint_.setOpacity(a);
+    if (!s.picture.empty() && (look.hasBox() || s.picture == "background")) drawPicture(cv, s);
+    if (s.field) {
+      // On a picture of its own (a panel, a button) the words take the ink that reads on it.
+      if (!s.picture.empty() && s.picture != "text") {
+        Rgba under = look.color ? Rgba::hex(look.color) : Rgba{255, 246, 226, 255};
+        s.color = int(under.r) + under.g + under.b < 380 ? 0xFFFFFFFFu : 0x3A2A1AFFu;
+      }
+      drawFieldText(cv, s);
+    }
+  }
+  for (const auto& child : c.children()) drawClip(*child, ox, oy, a, seconds);
+}
+
+void SceneRenderer::draw(const Stage& stage, bool banner) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  float scale = std::max(0.25f, std::min(sx, sy));
+  paint_.setFeather(1.0f / scale);
+  text_.setScale(scale);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, 143, 211, 244, 255);
+  SDL_FRect stageRect{0, 0, float(kStageWidth), float(kStageHeight)};
+  SDL_RenderFillRectF(renderer_, &stageRect);
+  double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
+  if (stage.launched()) drawClip(stage.root(), 0, 0, 1.0, seconds);
+  if (banner) {
+    paint_.setOpacity(1);
+    Canvas cv{paint_, text_};
+    drawBannerStrip(cv);
+  }
+  text_.endFrame();
+}
+
+bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path) {
+  const int w = int(kStageWidth), h = int(kStageHeight);
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return false;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  bool ok = false;
+  if (SDL_SetRenderTarget(renderer_, target) == 0) {
+    draw(stage, banner);
+    if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+           IMG_SavePNG(shot, path.c_str()) == 0;
+      SDL_FreeSurface(shot);
+    }
+    SDL_SetRenderTarget(renderer_, before);
+  }
+  SDL_DestroyTexture(target);
+  return ok;
+}
+
+}  // namespace ff::sdl

@@ -1,0 +1,227 @@
+#include "platform/sdl/text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ff::sdl {
+namespace {
+
+constexpr uint64_t kKeepFrames = 240;  // an unused texture lives about four seconds
+
+bool readable(const std::string& path) {
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> splitWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string cur;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      if (!cur.empty()) words.push_back(cur);
+      cur.clear();
+      if (c == '\n') words.emplace_back("\n");
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) words.push_back(cur);
+  return words;
+}
+
+int widthOf(TTF_Font* f, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::vector<std::string> wrapLines(std::string_view text, TTF_Font* f, float maxWidth, bool wrap) {
+  std::vector<std::string> lines;
+  if (!wrap) {
+    std::string cur;
+    for (char c : text) {
+      if (c == '\n') {
+        lines.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    lines.push_back(cur);
+    return lines;
+  }
+  std::string cur;
+  for (const std::string& word : splitWords(text)) {
+    if (word == "\n") {
+      lines.push_back(cur);
+      cur.clear();
+      continue;
+    }
+    std::string tried = cur.empty() ? word : cur + " " + word;
+    if (!cur.empty() && maxWidth > 0 && float(widthOf(f, tried)) > maxWidth) {
+      lines.push_back(cur);
+      cur = word;
+    } else {
+      cur = tried;
+    }
+  }
+  if (!cur.empty() || lines.empty()) lines.push_back(cur);
+  return lines;
+}
+
+}  // namespace
+
+std::string findFontFile(bool bold) {
+  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  std::vector<std::string> dirs;
+  if (const char* env = std::getenv("FISHFARM_FONT_DIR")) dirs.emplace_back(env);
+  dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
+  dirs.emplace_back("/usr/share/fonts/dejavu");
+  dirs.emplace_back("/usr/share/fonts/TTF");
+  dirs.emplace_back("/usr/local/share/fonts");
+  for (const auto& d : dirs)
+    if (readable(d + "/" + name)) return d + "/" + name;
+  return bold ? findFontFile(false) : std::string();
+}
+
+TextPainter::Layout::~Layout() {
+  for (Line& l : lines)
+    if (l.texture) SDL_DestroyTexture(l.texture);
+}
+
+TextPainter::TextPainter(SDL_Renderer* renderer, bool fontsWanted) : renderer_(renderer) {
+  if (!fontsWanted) return;
+  if (!TTF_WasInit() && TTF_Init() != 0) return;
+  fontFiles_[0] = findFontFile(false);
+  fontFiles_[1] = findFontFile(true);
+}
+
+TextPainter::~TextPainter() {
+  fields_.clear();
+  layouts_.clear();
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* TextPainter::font(int pixels, bool bold) {
+  auto key = std::make_pair(pixels, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const std::string& file = fontFiles_[bold ? 1 : 0];
+  TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixels);
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[key] = f;
+  return f;
+}
+
+std::string TextPainter::keyOf(std::string_view text, float w, float h, const TextStyle& s) const {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.1f|%d%d|%.0f|%.0f|%.3f|", s.size, s.bold, s.wrap, w, h, scale_);
+  return std::string(buf) + std::string(text);
+}
+
+std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, float w, float h, const TextStyle& style,
+                                                          const std::string& key) {
+  auto it = layouts_.find(key);
+  if (it != layouts_.end()) return it->second;
+  auto out = std::make_shared<Layout>();
+  float size = std::max(4.0f, style.size);
+  TTF_Font* f = nullptr;
+  std::vector<std::string> lines;
+  for (;;) {
+    int px = std::max(6, int(std::lround(size * scale_)));
+    f = font(px, style.bold);
+    if (!f) break;
+    lines = wrapLines(text, f, w * scale_, style.wrap);
+    float widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, float(widthOf(f, l)));
+    float tall = float(lines.size()) * float(TTF_FontLineSkip(f));
+    bool fits = (w <= 0 || widest <= w * scale_ + 0.5f) && (h <= 0 || tall <= h * scale_ + 0.5f);
+    if (fits || size <= style.size * 0.3f || px <= 6) break;
+    size *= 0.92f;
+  }
+  if (f) {
+    out->lineHeight = float(TTF_FontLineSkip(f)) / scale_;
+    for (const auto& l : lines) {
+      Line line;
+      if (!l.empty()) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255})) {
+          line.texture = SDL_CreateTextureFromSurface(renderer_, s);
+          if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+          line.w = float(s->w) / scale_;
+          line.h = float(s->h) / scale_;
+          SDL_FreeSurface(s);
+        }
+      }
+      out->width = std::max(out->width, line.w);
+      out->lines.push_back(line);
+    }
+    out->height = out->lineHeight * float(out->lines.size());
+  }
+  layouts_[key] = out;
+  return out;
+}
+
+float TextPainter::paint(const Layout& l, float x, float y, float w, float h, const TextStyle& style, double opacity) {
+  float top = h > 0 ? y + (h - l.height) / 2 : y;
+  for (size_t i = 0; i < l.lines.size(); ++i) {
+    const Line& line = l.lines[i];
+    if (!line.texture) continue;
+    float lx = x;
+    if (style.align == Align::Centre) lx = x + (w - line.w) / 2;
+    if (style.align == Align::Right) lx = x + w - line.w;
+    SDL_FRect dst{lx, top + l.lineHeight * float(i), line.w, line.h};
+    if (style.shadow) {
+      float off = std::max(1.5f, style.size * 0.06f);
+      SDL_FRect sd{dst.x + off * 0.6f, dst.y + off, dst.w, dst.h};
+      SDL_SetTextureColorMod(line.texture, style.shadowColor.r, style.shadowColor.g, style.shadowColor.b);
+      SDL_SetTextureAlphaMod(line.texture, uint8_t(std::clamp(style.shadowColor.a * opacity, 0.0, 255.0)));
+      SDL_RenderCopyF(renderer_, line.texture, nullptr, &sd);
+    }
+    SDL_SetTextureColorMod(line.texture, style.color.r, style.color.g, style.color.b);
+    SDL_SetTextureAlphaMod(line.texture, uint8_t(std::clamp(style.color.a * opacity, 0.0, 255.0)));
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+  }
+  return l.height;
+}
+
+float TextPainter::draw(std::string_view text, float x, float y, float w, float h, const TextStyle& style, double opacity) {
+  if (!ready() || text.empty() || opacity <= 0) return 0;
+  auto l = layout(text, w, h, style, keyOf(text, w, h, style));
+  l->lastUsed = frame_;
+  return paint(*l, x, y, w, h, style, opacity);
+}
+
+float TextPainter::drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style, double opacity) {
+  if (!ready() || clip.text().empty() || opacity <= 0) return 0;
+  FieldEntry& e = fields_[&clip];
+  std::array<float, 6> params{style.size, float(style.bold), float(style.wrap), w, h, scale_};
+  // The layout is kept while the clip, its text version and the layout's inputs stay the same.
+  if (!e.layout || e.ref.get() != &clip || e.version != clip.textVersion() || e.params != params) {
+    e.ref = const_cast<Clip&>(clip).ref();
+    e.version = clip.textVersion();
+    e.params = params;
+    e.layout = layout(clip.text(), w, h, style, keyOf(clip.text(), w, h, style));
+  }
+  e.lastUsed = frame_;
+  e.layout->lastUsed = frame_;
+  return paint(*e.layout, x, y, w, h, style, opacity);
+}
+
+void TextPainter::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = fields_.begin(); it != fields_.end();)
+    it = (frame_ - it->second.lastUsed > kKeepFrames || !it->second.ref.alive()) ? fields_.erase(it) : std::next(it);
+  for (auto it = layouts_.begin(); it != layouts_.end();)
+    it = frame_ - it->second->lastUsed > kKeepFrames ? layouts_.erase(it) : std::next(it);
+}
+
+}  // namespace ff::sdl

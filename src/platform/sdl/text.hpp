@@ -1,0 +1,86 @@
+#pragma once
+// Words on screen with SDL_ttf. Text is laid out (wrapped, shrunk until it fits its box) and
+// rendered once in white; the textures are kept until the text changes or goes unused, and are
+// tinted when drawn.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/scene.hpp"
+#include "platform/sdl/paint.hpp"
+
+namespace ff::sdl {
+
+// Where the game finds its font: DejaVu Sans from fonts-dejavu-core, or FISHFARM_FONT_DIR.
+std::string findFontFile(bool bold);
+
+enum class Align { Left, Centre, Right };
+
+struct TextStyle {
+  float size = 24;      // stage units; the largest size tried
+  bool bold = false;
+  bool wrap = true;     // break into lines to fit the width
+  Align align = Align::Centre;
+  Rgba color{255, 255, 255, 255};
+  bool shadow = false;  // a soft dark copy under the text
+  Rgba shadowColor{0, 0, 0, 90};
+};
+
+class TextPainter {
+ public:
+  TextPainter(SDL_Renderer* renderer, bool fontsWanted);
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+  bool ready() const { return !fontFiles_[0].empty(); }
+
+  // Device pixels per stage unit, so that glyphs are rasterised sharp at the window's size.
+  void setScale(float s) { scale_ = s; }
+  // Draws text inside a box, vertically centred; returns the height it took.
+  float draw(std::string_view text, float x, float y, float w, float h, const TextStyle& style, double opacity);
+  // The text of a text field, cached per clip until its text changes.
+  float drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style, double opacity);
+  // Called once a display frame: textures unused for a while are freed.
+  void endFrame();
+
+ private:
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    float w = 0, h = 0;  // stage units
+  };
+  struct Layout {
+    std::vector<Line> lines;
+    float lineHeight = 0, width = 0, height = 0;
+    uint64_t lastUsed = 0;
+    ~Layout();
+  };
+  struct FieldEntry {
+    ClipRef ref;
+    uint64_t version = 0;
+    std::array<float, 6> params{};
+    std::shared_ptr<Layout> layout;
+    uint64_t lastUsed = 0;
+  };
+  TTF_Font* font(int pixels, bool bold);
+  std::shared_ptr<Layout> layout(std::string_view text, float w, float h, const TextStyle& style, const std::string& key);
+  std::string keyOf(std::string_view text, float w, float h, const TextStyle& style) const;
+  float paint(const Layout& l, float x, float y, float w, float h, const TextStyle& style, double opacity);
+
+  SDL_Renderer* renderer_;
+  std::string fontFiles_[2];
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, std::shared_ptr<Layout>> layouts_;
+  std::unordered_map<const Clip*, FieldEntry> fields_;
+  float scale_ = 1;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace ff::sdl
