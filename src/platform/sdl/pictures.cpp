@@ -157,7 +157,8 @@ void marker(Canvas& cv, const Subject& s) {
   p.shadow(s.x + 1, s.y + 3, s.w, s.h, r, 4, kShadow);
   p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.2), c.darker(0.1), s.y, s.y + s.h));
   p.roundRectOutline(s.x + 1.5f, s.y + 1.5f, s.w - 3, s.h - 3, r - 1.5f, 3, kWhite);
-  words(cv, s.caption, s.x + 4, s.y + 1, s.w - 8, s.h - 2, captionSize(s, s.h * 0.55f), kWhite);
+  bool light = int(c.r) + c.g + c.b > 560;
+  words(cv, s.caption, s.x + 4, s.y + 1, s.w - 8, s.h - 2, captionSize(s, s.h * 0.55f), light ? Rgba{120, 60, 20, 255} : kWhite);
 }
 
 void title(Canvas& cv, const Subject& s) {
@@ -178,6 +179,15 @@ void title(Canvas& cv, const Subject& s) {
   }
   st.color = c;
   cv.text.draw(s.caption, s.x, s.y, s.w, s.h, st, op);
+}
+
+// Fixed words without a shape of their own: light words get a soft shadow to read on any
+// backdrop.
+void plainWords(Canvas& cv, const Subject& s) {
+  if (s.caption.empty()) return;
+  Rgba c = colorOr(s, kInk);
+  words(cv, s.caption, s.x, s.y, s.w, s.h, captionSize(s, std::clamp(s.h * 0.6f, 12.0f, 48.0f)), c, true,
+        int(c.r) + c.g + c.b > 600);
 }
 
 // ---- Backdrops ---------------------------------------------------------------------------
@@ -208,7 +218,19 @@ void tuft(Painter& p, float x, float y, float size, Rgba c) {
   p.polygon({{x + size * 0.1f, y}, {x + size * 0.4f, y - size * 0.9f}, {x + size * 0.5f, y}}, c);
 }
 
+void backdropScene(Canvas& cv, const Subject& s);
+
 void background(Canvas& cv, const Subject& s) {
+  backdropScene(cv, s);
+  if (s.caption.empty()) return;
+  Subject t = s;
+  t.color = 0xFFFFFFFF;
+  t.y = s.y + s.h * 0.18f;
+  t.h = std::max(60.0f, s.h * 0.2f);
+  title(cv, t);
+}
+
+void backdropScene(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, Rgba{135, 206, 235, 255});
   float x = s.x, y = s.y, w = s.w > 0 ? s.w : 1600, h = s.h > 0 ? s.h : 900;
@@ -238,6 +260,7 @@ void background(Canvas& cv, const Subject& s) {
     cloud(p, x + w * 0.15f, y + h * 0.16f, h * 0.07f, 0.9);
     cloud(p, x + w * 0.52f, y + h * 0.1f, h * 0.05f, 0.75);
     cloud(p, x + w * 0.83f, y + h * 0.2f, h * 0.08f, 0.85);
+    hill(p, x - w * 0.1f, x + w * 1.1f, y + h * 0.8f, h * 0.12f, Fill(Rgba{165, 215, 140, 255}, Rgba{130, 190, 110, 255}, y + h * 0.66f, y + h));
     hill(p, x - w * 0.2f, x + w * 0.6f, y + h * 0.82f, h * 0.2f, Fill(Rgba{140, 205, 110, 255}, Rgba{100, 170, 80, 255}, y + h * 0.6f, y + h));
     hill(p, x + w * 0.35f, x + w * 1.2f, y + h * 0.86f, h * 0.18f, Fill(Rgba{120, 190, 95, 255}, Rgba{85, 150, 70, 255}, y + h * 0.66f, y + h));
     p.rect(x, y + h * 0.86f, w, h * 0.14f, Fill(Rgba{95, 165, 80, 255}, Rgba{75, 140, 62, 255}, y + h * 0.86f, y + h));
@@ -807,7 +830,7 @@ const std::map<std::string_view, Routine>& routines() {
     std::map<std::string_view, Routine> t;
     t[pic::kPanel] = panel;
     t[pic::kButton] = button;
-    t[pic::kText] = [](Canvas&, const Subject&) {};
+    t[pic::kText] = plainWords;
     t[pic::kBackground] = background;
     for (const char* name : {pic::kPondDry, pic::kPondBuilt, pic::kPondWater, pic::kPondWaterLow, pic::kPondFish})
       t[name] = [name](Canvas& cv, const Subject& s) { pond(cv, s, name); };

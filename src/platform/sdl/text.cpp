@@ -22,8 +22,12 @@ bool readable(const std::string& path) {
 std::vector<std::string> splitWords(std::string_view text) {
   std::vector<std::string> words;
   std::string cur;
-  for (char c : text) {
-    if (c == ' ' || c == '\n') {
+  // A run of blanks between words keeps all but one of them (joined lines add that one).
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ' && i > 0 && text[i - 1] == ' ' && !words.empty()) {
+      cur += c;
+    } else if (c == ' ' || c == '\n') {
       if (!cur.empty()) words.push_back(cur);
       cur.clear();
       if (c == '\n') words.emplace_back("\n");
