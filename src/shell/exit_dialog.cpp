@@ -36,13 +36,13 @@ void registerExitDialogs(KindLibrary& library) {
   auto w = static_cast<float>(data::kDialogButtonW), h = static_cast<float>(data::kDialogButtonH);
   addButtonKind(library, "shell.dialog.ok", "OK", w, h);
   addButtonKind(library, "shell.dialog.cancel", "Cancel", w, h);
-  addLookKind(library, "shell.dialog.again", words(560, 36, "Press Back again to close.", 24));
+  addTextFieldKind(library, "shell.dialog.again", 560, 36, 24, kInk, "Press Back again to close.");
   for (const auto& row : data::kExitDialogs) {
     std::string base = std::string("shell.") + row.instance;
     addLookKind(library, base + ".panel",
                 Look{0, 0, static_cast<float>(data::kDialogW), static_cast<float>(data::kDialogH), pictures::kPanel,
                      kSand, row.question, 44});
-    addLookKind(library, base + ".detail", words(560, 36, row.detail, 26));
+    addTextFieldKind(library, base + ".detail", 560, 36, 26, kInk, row.detail);
 
     KindBuilder b(base);
     b.frames(3);

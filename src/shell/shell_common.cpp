@@ -8,8 +8,12 @@ void addLookKind(KindLibrary& library, std::string id, Look look) {
   library.add(KindBuilder(std::move(id)).look(look).build());
 }
 
-void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color) {
-  library.add(KindBuilder(std::move(id)).textField().look(Look{0, 0, w, h, pictures::kText, color, "", size}).build());
+void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color,
+                      std::string startText) {
+  library.add(KindBuilder(std::move(id))
+                  .textField(std::move(startText))
+                  .look(Look{0, 0, w, h, pictures::kText, color, "", size})
+                  .build());
 }
 
 void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h) {
@@ -17,7 +21,7 @@ void addButtonKind(KindLibrary& library, std::string id, std::string_view captio
 }
 
 Look words(float w, float h, std::string_view caption, float size, uint32_t color) {
-  return Look{0, 0, w, h, pictures::kText, color, caption, size};
+  return Look{0, 0, w, h, pictures::kTitle, color, caption, size};
 }
 
 Look backdrop(uint32_t color, std::string_view caption) {

@@ -27,11 +27,13 @@ inline void playSound(Clip& c, std::string_view file, int loops, double volume) 
 
 // A kind that only shows something: a picture, a panel with a caption, a line of words.
 void addLookKind(KindLibrary& library, std::string id, Look look);
-// A text field: its text drawn in the look's box at the look's size and colour.
-void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color = kInk);
+// A text field: its text drawn in the look's box at the look's size and colour. Plain words on
+// a light panel are such a field with its words as the starting text.
+void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color = kInk,
+                      std::string startText = "");
 // A button with its caption.
 void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h);
-// A line of plain words at a given size, drawn in the look's box.
+// A line of big outlined words (no field) at a given size, for the dark backdrops.
 Look words(float w, float h, std::string_view caption, float size, uint32_t color = kInk);
 // The full stage as a backdrop with a caption.
 Look backdrop(uint32_t color, std::string_view caption = "");
