@@ -298,6 +298,7 @@ Stage::Stage(const KindLibrary& library, Platform& platform) : library_(library)
   null_ = std::make_shared<Clip>(*this, nullKind_, nullptr, Clip::kNullIndex, nullptr);
   null_->alive_ = false;
   null_->visible_ = false;
+  null_->playing_ = false;
   snapshot_.reserve(256);
 }
 
@@ -447,19 +448,19 @@ void Stage::fireDueTimers() {
       next->running = false;
     else
       next->due += next->delay;
-    // Handlers may add timers (growing the table) or drop the owner: look the slot up again
-    // before each call. A discarded slot keeps its handlers until the end of the step.
-    for (size_t h = 0;; ++h) {
-      TimerSlot* t = slot(nextIndex, generation);
-      if (!t || !t->owner || !t->owner->alive_ || h >= t->tick.size()) break;
-      t->tick[h]();
-    }
-    if (!finished) continue;
-    for (size_t h = 0;; ++h) {
-      TimerSlot* t = slot(nextIndex, generation);
-      if (!t || !t->owner || !t->owner->alive_ || h >= t->complete.size()) break;
-      t->complete[h]();
-    }
+    // Handlers may add timers (growing the table), add handlers (growing the list being run)
+    // or drop the owner: look the slot up again before each call, and run a copy of the
+    // handler so that it outlives any growth of its list.
+    auto runHandlers = [&](std::vector<std::function<void()>> TimerSlot::*list) {
+      for (size_t h = 0;; ++h) {
+        TimerSlot* t = slot(nextIndex, generation);
+        if (!t || !t->owner || !t->owner->alive_ || h >= (t->*list).size()) return;
+        std::function<void()> handler = (t->*list)[h];
+        handler();
+      }
+    };
+    runHandlers(&TimerSlot::tick);
+    if (finished) runHandlers(&TimerSlot::complete);
   }
 }
 
