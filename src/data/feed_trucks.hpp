@@ -1,0 +1,43 @@
+#pragma once
+// The feed truck `belipakanmc`: four sacks of 100 feed per visit, sold while the feed stock is
+// 900 or less. One row per copy; every level runs one of them.
+#include <array>
+#include <string_view>
+
+#include "data/market_controls.hpp"
+
+namespace ff::data {
+
+struct FeedTruckCopy {
+  std::string_view cls;
+  double price;                  // per sack
+  std::string_view pricePopup;   // shown on `uangmin`
+  bool ownNotices;               // the dialog's own timed `uangkurang` / `wrpenuh`
+  std::string_view moneyNotice;  // played when the money is below the price
+  std::string_view fullNotice;   // played on every other refusal
+  ControlPlan plan;
+};
+
+inline constexpr int kFeedSacks = 4;
+inline constexpr double kFeedPerSack = 100;
+inline constexpr double kFeedLimit = 900;  // a sack is sold only while the stock is at most this
+
+inline const FeedTruckCopy& feedTruckCopy(int level) {
+  static const FeedTruckCopy tutorial{
+      "Symbol33_88", 10, "-10", true, "uangkurang", "wrpenuh",
+      tutorialPlan({"buypakanbtn", "kasihpakanmc", "sellikanbtn"}, {"buypakanbtn", "kasihpakanmc", "sellikanbtn"},
+                   {"tutisipakan", {}, "tutkasihpakan", ""})};
+  static const Names controls = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
+  static const FeedTruckCopy early{
+      "Symbol33copy8_374", 50, "-50", false, "uangkrgpkn", "wrkrgpkn",
+      laterPlan(controls, controls, kFeedHomeEarly, Parking::FeedTruck)};
+  static const FeedTruckCopy late{
+      "Symbol33_533", 50, "-50", false, "uangkrgpkn", "wrkrgpkn",
+      laterPlan(controls, controls, kFeedHomeLate, Parking::FeedTruck)};
+  // Levels 2 and 3 run the level-2 copy; levels 4 to 6 the level-4 copy, whose feed button home
+  // is the one those levels use.
+  if (level <= 1) return tutorial;
+  return level <= 3 ? early : late;
+}
+
+}  // namespace ff::data

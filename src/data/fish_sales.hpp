@@ -1,0 +1,87 @@
+#pragma once
+// The fish sale of each pond (`jualiikanmc`, `jualiikanmc_2`, `jualiikanmc_3`): the player
+// drags one load after another onto the truck, four loads per visit, and the exit frame of a
+// visit that finds the pond empty settles the harvest into the result panel `sukses`.
+#include <string_view>
+
+#include "data/market_controls.hpp"
+
+namespace ff::data {
+
+// How the harvest fills `sukses`: the money less 500 (levels 1 and 2, the level's final
+// result) or the pond cycle's cost, revenue and profit (levels 3 to 6, a harvest report).
+enum class HarvestFormula { WholeFarm, Cycle };
+
+struct FishSaleCopy {
+  std::string_view cls;
+  int pond;
+  double cap;             // the largest count at which a drop still sells a sale load
+  bool cycleCounters;     // adds each load to `jualx<pond>` and settles by the cycle formula
+  bool tutorialHarvest;   // the tutorial farm's pond stays filled and offers fish seed again
+  Spot handleHome;        // of `jikan`, in the dialog's coordinates
+  ControlPlan plan;
+  HarvestFormula formula() const { return cycleCounters ? HarvestFormula::Cycle : HarvestFormula::WholeFarm; }
+};
+
+inline constexpr double kSaleLoad = 750;         // fish per sale load
+inline constexpr double kFullPriceWeight = 200;  // grams per fish for the full price
+inline constexpr double kSmallFishRate = 0.75;
+inline constexpr int kLoadsPerVisit = 4;
+
+inline constexpr Spot kSaleHandleHomes[] = {{700, 270}, {595, 375}, {920, 400}};
+
+namespace detail {
+
+inline ControlPlan fishSalePlan(int pond, Spot feedHome) {
+  ControlPlan plan;
+  switch (pond) {
+    case 1:
+      plan.entryHides = joined({kBothTools, {"buangairbtn"}});
+      plan.parking = Parking::Pond1Sale;
+      break;
+    case 2:
+      plan.entryHides = joined({kBothTools, {"buangairbtn_2", "sellikanbtn_2"}});
+      break;
+    default:
+      plan.entryHides = joined({kBothTools, {"buangairbtn_3"}});
+      plan.parking = Parking::Pond3Sale;
+      break;
+  }
+  plan.restoreShows = joined({kBothTools, kStockDisplays, {"buyobatbtn", "buypakanbtn"}});
+  plan.feedHome = feedHome;
+  return plan;
+}
+
+}  // namespace detail
+
+// The copy each level runs for each pond. Level 5 runs the cap-3000 copies of ponds 2 and 3.
+inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
+  using detail::fishSalePlan;
+  static const FishSaleCopy tutorial{
+      "Symbol33copy4_110", 1, 3000, false, true, kSaleHandleHomes[0],
+      tutorialPlan({"kasihpakanmc", "buypakanbtn", "sellikanbtn"}, {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn"},
+                   {"tutjualikan", {}, "", ""})};
+  static const FishSaleCopy pond1[] = {
+      {"Symbol33copy13_401", 1, 3000, false, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
+      {"Symbol33copy19_485", 1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
+      {"Symbol33copy20_537", 1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+      {"Symbol33copy18_554", 1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+      {"Symbol33copy22_614", 1, 6000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+  };
+  static const FishSaleCopy pond2[] = {
+      {"Symbol33copy7_407", 2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
+      {"Symbol33copy14_538", 2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
+      {"Symbol33copy17_615", 2, 6000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
+  };
+  static const FishSaleCopy pond3[] = {
+      {"Symbol33copy9_408", 3, 3000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
+      {"Symbol33copy18_616", 3, 6000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
+  };
+  if (level <= 1) return tutorial;
+  if (level > 6) level = 6;
+  if (pond == 1) return pond1[level - 2];
+  if (pond == 2) return pond2[level <= 3 ? 0 : level <= 5 ? 1 : 2];
+  return pond3[level <= 5 ? 0 : 1];
+}
+
+}  // namespace ff::data

@@ -1,0 +1,79 @@
+#pragma once
+// The fish truck of each pond (`beliikanmc`, `beliikanmc_2`, `beliikanmc_3`): three seed bags
+// per visit at 50 each. The first bag bought stocks the pond and starts its schedule holders;
+// every visit that reaches its exit adds the start weight to the pond's fish weight.
+#include <string_view>
+
+#include "data/market_controls.hpp"
+
+namespace ff::data {
+
+struct FishTruckCopy {
+  std::string_view cls;
+  int pond;
+  double bag;                  // fish per bag
+  std::string_view bagPopup;   // shown on `ikanplus`
+  double cap;                  // a bag is sold while the pond holds at most this many fish
+  double startWeight;          // added to `brtikan` at every exit
+  Names holders;               // schedule holders the first bag plays, without the pond suffix
+  bool bankruptcyTest;         // the entry frame holds and tests money and the other ponds
+  ControlPlan plan;
+};
+
+inline constexpr int kSeedBags = 3;
+inline constexpr double kSeedBagPrice = 50;
+inline constexpr std::string_view kSeedBagPricePopup = "-50";
+
+namespace detail {
+
+inline ControlPlan fishTruckPlan(int pond, bool drainBack, Spot feedHome) {
+  std::string_view sell[] = {"sellikanbtn", "sellikanbtn_2", "sellikanbtn_3"};
+  std::string_view buy[] = {"buyikanbtn", "buyikanbtn_2", "buyikanbtn_3"};
+  std::string_view drain[] = {"buangairbtn", "buangairbtn_2", "buangairbtn_3"};
+  int i = pond - 1;
+  ControlPlan plan;
+  plan.entryHides = joined({kBothTools, {sell[i], buy[i], "buyobatbtn", "buypakanbtn", drain[i]}});
+  plan.restoreShows = joined({kBothTools, kStockDisplays, {"buyobatbtn", "buypakanbtn", sell[i]}});
+  if (drainBack) plan.restoreShows.push_back(drain[i]);
+  plan.feedHome = feedHome;
+  return plan;
+}
+
+}  // namespace detail
+
+// The copy each level runs for each pond; ponds a level cannot build keep a copy that is never
+// opened there. Level 5's pond 1 runs the level-4 copy, whose feed home fits levels 4 to 6.
+inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
+  static const Names hungerOnly{"statlapar"};
+  static const Names hungerSickness{"statlapar", "statsakit"};
+  static const Names all{"statlapar", "statsakit", "statair"};
+  using detail::fishTruckPlan;
+  static const FishTruckCopy tutorial{
+      "Symbol33copy12_105", 1, 1000, "+1000", 3000, 100, hungerOnly, false,
+      tutorialPlan({"kasihpakanmc", "sellikanbtn", "buyikanbtn"},
+                   {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn", "sellikanbtn"},
+                   {"tutikan", {"statusbg", "jmlikan", "brtikan"}, "", "tutpakan"})};
+  static const FishTruckCopy copies[] = {
+      {"Symbol33copy12_387", 1, 1000, "+1000", 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
+      {"Symbol33copy6_484", 1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},
+      {"Symbol33copy2_536", 1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
+      {"Symbol33copy21_602", 1, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
+      {"Symbol33copy6_397", 2, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
+      {"Symbol33copy15_606", 2, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
+      {"Symbol33copy8_399", 3, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+      {"Symbol33copy16_610", 3, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+  };
+  if (level <= 1) return tutorial;
+  if (pond == 1) {
+    switch (level) {
+      case 2: return copies[0];
+      case 3: return copies[1];
+      case 6: return copies[3];
+      default: return copies[2];
+    }
+  }
+  bool last = level >= 6;
+  return pond == 2 ? copies[last ? 5 : 4] : copies[last ? 7 : 6];
+}
+
+}  // namespace ff::data

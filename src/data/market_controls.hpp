@@ -1,0 +1,112 @@
+#pragma once
+// The farm controls a market dialog takes away while it is open and gives back at its exit:
+// every copy's control plan, the market buttons' home positions and where they are parked.
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ff::data {
+
+struct Spot {
+  double x, y;
+};
+
+// The eight farm buttons that open a market dialog, in the order the dialogs park them.
+inline constexpr std::string_view kMarketButtons[] = {
+    "buypakanbtn", "buyobatbtn", "buyikanbtn", "buyikanbtn_2", "buyikanbtn_3", "sellikanbtn", "sellikanbtn_2",
+    "sellikanbtn_3"};
+
+// Home positions on the farm screens of levels 2 to 6. The feed button's home depends on the
+// level's layout and is a field of each copy's plan.
+struct MarketHome {
+  std::string_view button;
+  Spot home;
+};
+inline constexpr MarketHome kMarketHomes[] = {
+    {"buyobatbtn", {1230, 290}},   {"buyikanbtn", {1020, 115}},    {"sellikanbtn", {1020, 195}},
+    {"buyikanbtn_2", {735, 540}},  {"sellikanbtn_2", {733, 620}},  {"buyikanbtn_3", {1350, 375}},
+    {"sellikanbtn_3", {1350, 455}}};
+inline constexpr Spot kFeedHomeEarly{1350, 375};  // levels 2 and 3
+inline constexpr Spot kFeedHomeLate{1350, 115};   // levels 4 to 6
+
+// Where the entry frame parks the market buttons: (-100, -100) for all eight unless the plan
+// says otherwise. The level-1 copies park nothing.
+enum class Parking {
+  None,        // tutorial farm: hide only
+  Standard,    // all eight at (-100, -100)
+  FeedTruck,   // the feed and medicine buttons at (-100, 0)
+  Pond1Sale,   // pond 2's buy and sell buttons at (100, -100)
+  Pond3Sale,   // the feed button at (-100, 0)
+};
+
+inline Spot parkingSpot(Parking plan, std::string_view button) {
+  switch (plan) {
+    case Parking::FeedTruck:
+      if (button == "buypakanbtn" || button == "buyobatbtn") return {-100, 0};
+      break;
+    case Parking::Pond1Sale:
+      if (button == "buyikanbtn_2" || button == "sellikanbtn_2") return {100, -100};
+      break;
+    case Parking::Pond3Sale:
+      if (button == "buypakanbtn") return {-100, 0};
+      break;
+    default:
+      break;
+  }
+  return {-100, -100};
+}
+
+using Names = std::vector<std::string_view>;
+
+// One copy's control plan.
+struct ControlPlan {
+  Names entryHides;
+  Parking parking = Parking::Standard;
+  std::string_view armedHint;  // tutorial pop-up played on the armed frame ("" none)
+  Names armedShows;
+  std::string_view exitHintFirst;  // tutorial pop-up played before the restore steps
+  Names restoreShows;
+  Spot feedHome = kFeedHomeLate;  // where the exit frame puts `buypakanbtn` back (levels 2-6)
+  std::string_view exitHintLast;  // tutorial pop-up played after the restore steps
+};
+
+// Control lists shared by many copies of levels 2 to 6.
+inline const Names kBothTools{"kasihpakanmc", "kasihobatmc"};
+inline const Names kStockDisplays{"jmlpakan", "pakanbg", "jmlobat", "obatbg"};
+
+// A plan of levels 2 to 6: hides, parks all eight market buttons, shows and puts them home.
+inline ControlPlan laterPlan(Names hides, Names shows, Spot feedHome, Parking parking = Parking::Standard) {
+  ControlPlan p;
+  p.entryHides = std::move(hides);
+  p.parking = parking;
+  p.restoreShows = std::move(shows);
+  p.feedHome = feedHome;
+  return p;
+}
+
+// A plan of the tutorial farm: hides and shows only, with its tutorial pop-ups.
+struct TutorialSteps {
+  std::string_view armedHint;
+  Names armedShows;
+  std::string_view exitHintFirst;
+  std::string_view exitHintLast;
+};
+inline ControlPlan tutorialPlan(Names hides, Names shows, TutorialSteps steps) {
+  ControlPlan p;
+  p.entryHides = std::move(hides);
+  p.parking = Parking::None;
+  p.armedHint = steps.armedHint;
+  p.armedShows = std::move(steps.armedShows);
+  p.exitHintFirst = steps.exitHintFirst;
+  p.restoreShows = std::move(shows);
+  p.exitHintLast = steps.exitHintLast;
+  return p;
+}
+
+inline Names joined(std::initializer_list<Names> parts) {
+  Names all;
+  for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+}  // namespace ff::data

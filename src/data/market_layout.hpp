@@ -1,0 +1,41 @@
+#pragma once
+// Where the parts of a market dialog stand, in the dialog's coordinates (the farm screen places
+// every dialog at its own origin), and the two forms of the truck clip. Nothing here lies over a
+// handle's home position: the drop zone and the truck are low on the stage, the notices high.
+#include "data/market_controls.hpp"
+
+namespace ff::data {
+
+// Every purchase item waits on this spot; the fish sale's load has one home per pond.
+inline constexpr Spot kItemHome{800, 315};
+inline constexpr double kHandleW = 90, kHandleH = 70;  // centred on the handle's position
+
+inline constexpr Spot kTruckSpot{800, 760};
+inline constexpr double kTruckW = 520, kTruckH = 200;  // centred
+inline constexpr Spot kDropZoneSpot{800, 700};
+inline constexpr double kDropZoneW = 300, kDropZoneH = 140;  // centred
+inline constexpr Spot kSkipSpot{1440, 800};
+inline constexpr double kSkipW = 90, kSkipH = 50;
+inline constexpr Spot kNoticeSpot{800, 150};
+inline constexpr double kNoticeW = 420, kNoticeH = 110;  // centred
+
+// The frames of the dialog timeline.
+inline constexpr int kIdleFrame = 1;
+inline constexpr int kEntryFrame = 2;
+inline constexpr int kArmedFrame = 28;
+inline constexpr int kClosingFrame = 35;
+inline constexpr int kExitFrame = 36;
+
+// The truck clip: stops on frames 1 to `stops`, drives off to `endFrame`, which plays the
+// dialog on. The feed trucks carry the five-stop form, the other dialogs the four-stop one.
+struct TruckForm {
+  int stops;
+  int endFrame;
+};
+inline constexpr TruckForm kFiveStopTruck{5, 20};
+inline constexpr TruckForm kFourStopTruck{4, 19};
+
+// A timed refusal notice shows for this many frames and then plays its dialog on.
+inline constexpr int kTimedNoticeFrames = 40;
+
+}  // namespace ff::data

@@ -1,0 +1,41 @@
+#pragma once
+// The medicine truck `beliobatmc`: three bottles of 100 medicine per visit at 100 each, sold
+// while the medicine stock is at or below the copy's cap. One row per copy.
+#include <string_view>
+
+#include "data/market_controls.hpp"
+
+namespace ff::data {
+
+struct MedicineTruckCopy {
+  std::string_view cls;
+  double cap;
+  bool sounds;      // "touch.mp3" on pick-up, "drop.mp3" on a bought bottle
+  bool skipButton;
+  std::string_view moneyNotice;  // the farm's notice played when the money is below 100 ("" none)
+  std::string_view fullNotice;   // the farm's notice played on every other refusal ("" none)
+  ControlPlan plan;
+};
+
+inline constexpr int kMedicineBottles = 3;
+inline constexpr double kMedicinePerBottle = 100;
+inline constexpr double kMedicinePrice = 100;
+
+inline const MedicineTruckCopy& medicineTruckCopy(int level) {
+  // The tutorial farm has one, though nothing there ever opens it.
+  static const MedicineTruckCopy tutorial{
+      "Symbol33copy_100", 300, false, false, "", "",
+      tutorialPlan({"kasihpakanmc"}, {"kasihpakanmc"}, {})};
+  static const Names controls = joined({kBothTools, {"buypakanbtn", "buyobatbtn"}});
+  static const Names shows = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
+  static const MedicineTruckCopy early{
+      "Symbol33copy7_382", 200, true, true, "uangkrgobat", "wrkrgobat",
+      laterPlan(controls, shows, kFeedHomeEarly)};
+  static const MedicineTruckCopy late{
+      "Symbol33copy_535", 200, true, true, "uangkrgobat", "wrkrgobat",
+      laterPlan(controls, shows, kFeedHomeLate)};
+  if (level <= 1) return tutorial;
+  return level <= 3 ? early : late;
+}
+
+}  // namespace ff::data

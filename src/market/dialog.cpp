@@ -1,0 +1,198 @@
+#include "market/dialog.hpp"
+
+#include "data/pictures.hpp"
+
+namespace ff::market {
+namespace {
+
+constexpr const char* kFiveStopKind = "market.truck.fivestop";
+constexpr const char* kFourStopKind = "market.truck.fourstop";
+constexpr const char* kZoneKind = "market.zone";
+constexpr const char* kZoneAreaKind = "market.zone.area";
+constexpr const char* kSkipKind = "market.skip";
+constexpr const char* kMoneyNoticeKind = "market.notice.money";
+
+constexpr uint32_t kTruckColour = 0xD9534FFF;
+constexpr uint32_t kZoneColour = 0x5CB85C80;
+constexpr uint32_t kItemColour = 0xC8A165FF;
+constexpr uint32_t kNoticeColour = 0xFFF3C4F0;
+
+Look centred(double w, double h, const char* picture, uint32_t colour, const char* caption, float font = 22) {
+  return Look{static_cast<float>(-w / 2), static_cast<float>(-h / 2), static_cast<float>(w), static_cast<float>(h),
+              picture, colour, caption, font};
+}
+
+// The truck clip: it stops on each of its stop frames and, at its end frame, plays its dialog on.
+ClipKind truckKind(const char* id, data::TruckForm form) {
+  KindBuilder b(id);
+  b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckColour, "Truck"));
+  for (int f = 1; f <= form.stops; ++f) b.stopAt(f);
+  b.stopAt(form.endFrame, [](Clip& truck) { truck.parent().play(); });
+  return b.build();
+}
+
+// A timed refusal notice: hidden on frame 1; played, it shows for 40 frames, then goes back to
+// frame 1 and plays its dialog on. Played again while it shows, nothing changes.
+ClipKind timedNoticeKind(const char* id, const char* words) {
+  KindBuilder b(id);
+  b.frames(data::kTimedNoticeFrames).look(centred(data::kNoticeW, data::kNoticeH, pictures::kNotice, kNoticeColour, words));
+  b.stopAt(1, [](Clip& n) { n.setVisible(false); });
+  b.script(2, [](Clip& n) { n.setVisible(true); });
+  b.script(data::kTimedNoticeFrames, [](Clip& n) {
+    n.gotoAndStop(1);
+    n.parent().play();
+  });
+  return b.build();
+}
+
+ClipKind handleKind(const char* id, const char* picture, const char* caption) {
+  return KindBuilder(id).look(centred(data::kHandleW, data::kHandleH, picture, kItemColour, caption, 18)).build();
+}
+
+void hide(Clip& farm, const data::Names& names) {
+  for (auto n : names) farm.child(n).setVisible(false);
+}
+
+void show(Clip& farm, const data::Names& names) {
+  for (auto n : names) farm.child(n).setVisible(true);
+}
+
+void park(Clip& farm, data::Parking parking) {
+  for (auto b : data::kMarketButtons) {
+    data::Spot s = data::parkingSpot(parking, b);
+    farm.child(b).setPosition(s.x, s.y);
+  }
+}
+
+void putHome(Clip& farm, data::Spot feedHome) {
+  farm.child("buypakanbtn").setPosition(feedHome.x, feedHome.y);
+  for (const auto& h : data::kMarketHomes) farm.child(h.button).setPosition(h.home.x, h.home.y);
+}
+
+void entryFrame(Clip& c, const DialogSpec& spec) {
+  Clip& farm = farmOf(c);
+  if (spec.entryHold) c.stop();
+  hide(farm, spec.plan.entryHides);
+  if (spec.plan.parking != data::Parking::None) park(farm, spec.plan.parking);
+  if (spec.pausesClock) dayClock(farm).stop();
+  if (spec.entryHold) spec.entryHold(c);
+}
+
+void armedFrame(Clip& c, const std::shared_ptr<const DialogSpec>& spec) {
+  c.stop();
+  Clip& farm = farmOf(c);
+  if (!spec->plan.armedHint.empty()) farm.child(spec->plan.armedHint).play();
+  int k = 0;
+  for (const auto& h : spec->handles) {
+    ++k;
+    Clip& handle = c.child(h.name);
+    handle.onPress([d = c.ref(), me = handle.ref(), spec, k] {
+      Clip* dialog = d.get();
+      Clip* self = me.get();
+      if (dialog && self && spec->pickUp) spec->pickUp(*dialog, *self, k);
+    });
+    handle.onRelease([d = c.ref(), me = handle.ref(), spec, k] {
+      Clip* dialog = d.get();
+      Clip* self = me.get();
+      if (dialog && self && spec->drop) spec->drop(*dialog, *self, k);
+    });
+    if (k == 1)
+      handle.setAlpha(0);
+    else
+      handle.setVisible(false);
+  }
+  show(farm, spec->plan.armedShows);
+  // Sounds are played by file name when they are used; nothing needs loading here.
+  if (spec->skipButton) {
+    c.child("skipbtn").onClick([d = c.ref()] {  // clickHandlerSkipBtn
+      if (Clip* dialog = d.get()) dialog->play();
+    });
+  }
+}
+
+void exitFrame(Clip& c, const DialogSpec& spec) {
+  Clip& farm = farmOf(c);
+  const data::ControlPlan& plan = spec.plan;
+  if (!plan.exitHintFirst.empty()) farm.child(plan.exitHintFirst).play();
+  show(farm, plan.restoreShows);
+  if (plan.parking != data::Parking::None) putHome(farm, plan.feedHome);
+  if (!plan.exitHintLast.empty()) farm.child(plan.exitHintLast).play();
+  if (spec.exitBeforeClock) spec.exitBeforeClock(c);
+  if (spec.pausesClock) dayClock(farm).start();
+  if (spec.exitAfterClock) spec.exitAfterClock(c);
+  if (c.frame() != data::kIdleFrame) c.gotoAndStop(data::kIdleFrame);
+}
+
+}  // namespace
+
+ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
+  using namespace data;
+  KindBuilder b(std::move(id));
+  b.frames(kExitFrame);
+  b.child(spec->truckName, spec->truck.stops == kFiveStopTruck.stops ? kFiveStopKind : kFourStopKind, kEntryFrame,
+          kExitFrame, kTruckSpot.x, kTruckSpot.y);
+  b.child("target1", kZoneKind, kEntryFrame, kExitFrame, kDropZoneSpot.x, kDropZoneSpot.y);
+  // The items exist on the armed frame only: every visit finds them fresh at home, and a drag
+  // under way when the dialog leaves the frame ends with the item, no handler called.
+  for (const auto& h : spec->handles) b.child(h.name, h.kind, kArmedFrame, kArmedFrame, h.home.x, h.home.y);
+  if (spec->skipButton) b.child("skipbtn", kSkipKind, kArmedFrame, kArmedFrame, kSkipSpot.x, kSkipSpot.y);
+  // The refusal notices exist on the armed frame only, so a notice can never play a visit on
+  // once that visit has left its armed frame.
+  if (spec->ownNotices) {
+    b.child("uangkurang", kMoneyNoticeKind, kArmedFrame, kArmedFrame, kNoticeSpot.x, kNoticeSpot.y).hidden();
+    b.child("wrpenuh", spec->fullNoticeKind, kArmedFrame, kArmedFrame, kNoticeSpot.x, kNoticeSpot.y).hidden();
+  }
+  b.stopAt(kIdleFrame);
+  b.script(kEntryFrame, [spec](Clip& c) { entryFrame(c, *spec); });
+  b.script(kArmedFrame, [spec](Clip& c) { armedFrame(c, spec); });
+  b.script(kExitFrame, [spec](Clip& c) { exitFrame(c, *spec); });
+  return b.build();
+}
+
+void registerDialogParts(KindLibrary& lib) {
+  lib.add(truckKind(kFiveStopKind, data::kFiveStopTruck));
+  lib.add(truckKind(kFourStopKind, data::kFourStopTruck));
+  lib.add(KindBuilder(kZoneKind).child("", kZoneAreaKind, 1, 1).build());
+  lib.add(KindBuilder(kZoneAreaKind)
+              .look(centred(data::kDropZoneW, data::kDropZoneH, pictures::kDropZone, kZoneColour, "Drop here"))
+              .build());
+  lib.add(KindBuilder(kSkipKind)
+              .button()
+              .look({0, 0, static_cast<float>(data::kSkipW), static_cast<float>(data::kSkipH), pictures::kButton,
+                     0x337AB7FF, "Skip", 22})
+              .build());
+  lib.add(timedNoticeKind(kMoneyNoticeKind, "Not enough money"));
+  lib.add(timedNoticeKind(parts::kFullFeedNotice, "The feed store is full"));
+  lib.add(timedNoticeKind(parts::kFullPondNotice, "This pond is full"));
+  lib.add(handleKind(parts::kSack, pictures::kSack, "Feed"));
+  lib.add(handleKind(parts::kBottle, pictures::kBottle, "Medicine"));
+  lib.add(handleKind(parts::kSeedBag, pictures::kSeedBag, "Fish seed"));
+  lib.add(handleKind(parts::kFishLoad, pictures::kFishLoad, "Fish"));
+}
+
+bool droppedOnZone(Clip& dialog, Clip& handle) {
+  Clip& zone = dialog.child("target1");
+  Clip& under = handle.dropTarget();
+  return !zone.isNull() && !under.isNull() && &under.parent() == &zone;
+}
+
+void popUp(Clip& farm, const std::string& base, const std::string& suffix, const std::string& text) {
+  Clip& outer = farm.child(base + suffix);
+  outer.child(base + "1").child(base + "2").setText(text);
+  outer.play();
+}
+
+void playEffect(Clip& c, std::string_view file) {
+  if (Sound* s = c.platform().sound) s->play(file, 1, 1);
+}
+
+TimerRef dayClock(Clip& farm) { return farm.child("daymc").child("timermc").timer("myTimerG1"); }
+
+void sendHome(Clip& handle, data::Spot home) {
+  handle.setAlpha(0);
+  handle.setPosition(home.x, home.y);
+}
+
+std::string pondSuffix(int pond) { return pond <= 1 ? "" : "_" + std::to_string(pond); }
+
+}  // namespace ff::market

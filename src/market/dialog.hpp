@@ -1,0 +1,82 @@
+#pragma once
+// The one market dialog skeleton. Every feed, medicine and fish truck and every fish sale is a
+// 36-frame clip built from a DialogSpec: frame 1 idle, frame 2 entry, frames 3 to 27 arrival,
+// frame 28 armed (it waits while the player drags its items), frames 29 to 35 departure,
+// frame 36 exit, then idle again. The kinds plug their own rules in as the hooks below.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/market_controls.hpp"
+#include "data/market_layout.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace ff::market {
+
+struct HandleSpec {
+  std::string name;  // `karung1`, `obat2`, `ikan3`, `jikan`
+  std::string kind;
+  data::Spot home;
+};
+
+struct DialogSpec {
+  std::string truckName;  // `truckpakan`, `truckobat`, `truckikan`
+  data::TruckForm truck = data::kFourStopTruck;
+  std::vector<HandleSpec> handles;
+  bool skipButton = false;
+  bool ownNotices = false;        // `uangkurang` and `wrpenuh` of its own, on the armed frame
+  std::string fullNoticeKind;     // which words its `wrpenuh` shows
+  bool pausesClock = false;       // stops the day clock from its entry to its exit frame
+  data::ControlPlan plan;
+
+  // Entry: when set, the dialog stops on its entry frame and this decides whether it plays on.
+  std::function<void(Clip& dialog)> entryHold;
+  // A press on handle k (1-based) and its release.
+  std::function<void(Clip& dialog, Clip& handle, int k)> pickUp;
+  std::function<void(Clip& dialog, Clip& handle, int k)> drop;
+  // The kind's own work on the exit frame, before and after the day clock is started again.
+  // Either may send the dialog to its idle frame itself; otherwise the skeleton does it last.
+  std::function<void(Clip& dialog)> exitBeforeClock;
+  std::function<void(Clip& dialog)> exitAfterClock;
+};
+
+// Builds the dialog kind `id` from its spec.
+ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec);
+
+// Registers the parts that every dialog places (truck clips, handles, zone, skip, notices).
+void registerDialogParts(KindLibrary& library);
+
+// Kind ids of the handle pictures.
+namespace parts {
+inline constexpr const char* kSack = "market.handle.sack";
+inline constexpr const char* kBottle = "market.handle.bottle";
+inline constexpr const char* kSeedBag = "market.handle.seedbag";
+inline constexpr const char* kFishLoad = "market.handle.fishload";
+inline constexpr const char* kFullFeedNotice = "market.notice.feedfull";
+inline constexpr const char* kFullPondNotice = "market.notice.pondfull";
+}  // namespace parts
+
+// Small helpers the kinds share.
+inline Clip& farmOf(Clip& dialog) { return dialog.parent(); }
+
+// The drop test: the object under the released handle is a direct child of the zone.
+bool droppedOnZone(Clip& dialog, Clip& handle);
+
+// Writes a signed amount into a pop-up counter (`uangmin` > `uangmin1` > `uangmin2`, pond
+// suffix on the outer clip only) and plays it.
+void popUp(Clip& farm, const std::string& base, const std::string& suffix, const std::string& text);
+
+// Plays a sound effect once at full volume.
+void playEffect(Clip& c, std::string_view file);
+
+// The day clock's timer, reached through the farm screen (absent between days).
+TimerRef dayClock(Clip& farm);
+
+// Puts a handle back on its home, transparent, as a waiting handle.
+void sendHome(Clip& handle, data::Spot home);
+
+// The pond suffix: "", "_2", "_3".
+std::string pondSuffix(int pond);
+
+}  // namespace ff::market

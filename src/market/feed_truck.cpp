@@ -1,0 +1,39 @@
+// The feed truck: four sacks of 100 feed per visit on a five-stop truck, 10 each on the tutorial
+// farm and 50 on the later farms; it leaves the day clock running.
+#include "data/feed_trucks.hpp"
+#include "data/kinds.hpp"
+#include "market/purchase.hpp"
+#include "market/trucks.hpp"
+
+namespace ff::market {
+
+ClipKind feedTruck(int level) {
+  const data::FeedTruckCopy& row = data::feedTruckCopy(level);
+  auto rules = std::make_shared<PurchaseRules>();
+  rules->items = data::kFeedSacks;
+  rules->handleBase = "karung";
+  rules->truckName = "truckpakan";
+  rules->stockField = "jmlpakan";
+  rules->cap = data::kFeedLimit;
+  rules->amount = data::kFeedPerSack;
+  rules->amountCounter = "pakanplus";
+  rules->amountPopup = "+100";
+  rules->price = row.price;
+  rules->pricePopup = std::string(row.pricePopup);
+  rules->pickUpSound = "touch.mp3";
+  rules->boughtSound = "drop.mp3";
+  rules->ownNotices = row.ownNotices;
+  rules->moneyNotice = std::string(row.moneyNotice);
+  rules->fullNotice = std::string(row.fullNotice);
+
+  auto spec = std::make_shared<DialogSpec>();
+  spec->truck = data::kFiveStopTruck;
+  spec->skipButton = true;
+  spec->ownNotices = row.ownNotices;
+  spec->fullNoticeKind = parts::kFullFeedNotice;
+  spec->plan = row.plan;
+  usePurchaseRules(*spec, rules, parts::kSack);
+  return buildDialog(kinds::feedTruck(level), spec);
+}
+
+}  // namespace ff::market

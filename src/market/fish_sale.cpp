@@ -1,0 +1,91 @@
+// The fish sale of a pond: the player drags one load after another onto the truck. A pond of
+// more than 749 fish sells a load of 750, a smaller one all its fish; the revenue is one unit of
+// money per kilogram, three quarters of it for fish under 200 g. Four loads drive the truck off.
+// The sale pauses the day clock, and its exit frame settles the pond (harvest.cpp).
+#include <algorithm>
+
+#include "data/fish_sales.hpp"
+#include "data/kinds.hpp"
+#include "market/dialog.hpp"
+#include "market/harvest.hpp"
+#include "market/trucks.hpp"
+
+namespace ff::market {
+namespace {
+
+// mouseDownHandler: an empty pond ends the visit instead.
+void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
+  if (farmOf(dialog).child("jmlikan" + suffix).number() > 0) {
+    playEffect(dialog, "touch.mp3");
+    handle.setAlpha(1);
+    handle.startDrag();
+  } else {
+    dialog.play();
+  }
+}
+
+// mouseUpHandler1.
+void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::string& suffix) {
+  if (!droppedOnZone(dialog, handle)) {
+    sendHome(handle, row.handleHome);
+    handle.stopDrag();
+    return;
+  }
+  Clip& farm = farmOf(dialog);
+  Clip& count = farm.child("jmlikan" + suffix);
+  const double fish = count.number();
+  const double weight = farm.child("brtikan" + suffix).number();
+  const bool load = fish > 749 && fish <= row.cap;
+  const bool finalLoad = fish > 0 && fish <= 749;
+  const bool fullPrice = weight >= data::kFullPriceWeight;
+  const bool smallFish = weight < data::kFullPriceWeight;
+  if (!(load || finalLoad) || !(fullPrice || smallFish)) {  // nothing sold; the load stays where it lies
+    handle.stopDrag();
+    return;
+  }
+  const double sold = load ? data::kSaleLoad : fish;
+  double revenue = smallFish ? weight / 1000 * sold * data::kSmallFishRate : weight / 1000 * sold;
+  // A pond whose fish weigh less than nothing earns nothing rather than costing money.
+  revenue = std::max(0.0, roundHalfUp(revenue));
+  popUp(farm, "ikanmin", suffix, "-" + formatNumber(sold));
+  if (row.cycleCounters) {
+    Clip& counter = farm.child("jualx" + std::to_string(row.pond));
+    counter.setNumber(counter.number() + revenue);
+  }
+  if (load) count.setNumber(fish - data::kSaleLoad);
+  popUp(farm, "uangplus", "", "+" + formatNumber(revenue));
+  Clip& money = farm.child("jmluang");
+  money.setNumber(money.number() + revenue);
+  if (finalLoad)
+    for (const char* picture : {"kolam1k100", "kolam2k100", "kolam3k100"}) farm.child(picture + suffix).setVisible(false);
+  dialog.child("truckikan").play();
+  sendHome(handle, row.handleHome);
+  if (finalLoad && fullPrice) {
+    farm.child("statlapar" + suffix).gotoAndStop(1);
+    farm.child("buyikanbtn" + suffix).setVisible(true);
+  }
+  if (finalLoad) count.setText("0");
+  handle.stopDrag();
+}
+
+}  // namespace
+
+ClipKind fishSale(int level, int pond) {
+  const data::FishSaleCopy& row = data::fishSaleCopy(level, pond);
+  std::string suffix = pondSuffix(row.pond);
+  auto spec = std::make_shared<DialogSpec>();
+  spec->truckName = "truckikan";
+  spec->truck = data::kFourStopTruck;
+  spec->handles = {{"jikan", parts::kFishLoad, row.handleHome}};
+  spec->skipButton = true;
+  spec->ownNotices = true;  // present, though a sale never refuses aloud
+  spec->fullNoticeKind = parts::kFullPondNotice;
+  spec->pausesClock = true;
+  spec->plan = row.plan;
+  spec->pickUp = [suffix](Clip& d, Clip& h, int) { pickUp(d, h, suffix); };
+  spec->drop = [&row, suffix](Clip& d, Clip& h, int) { drop(d, h, row, suffix); };
+  spec->exitAfterClock = [&row](Clip& d) { settlePond(d, row); };
+  return buildDialog(kinds::fishSale(level, pond), spec);
+}
+
+}  // namespace ff::market

@@ -1,0 +1,71 @@
+// The fish truck of a pond: three seed bags at 50 each on a four-stop truck. The first bag bought
+// stocks the pond and starts its schedule holders; every visit that reaches its exit adds the
+// start weight to the pond's fish weight. It pauses the day clock for the whole visit, and on
+// the three-pond farms it ends the game at its entry when the money is short and the other two
+// ponds hold no fish.
+#include "data/fish_trucks.hpp"
+#include "data/kinds.hpp"
+#include "market/purchase.hpp"
+#include "market/trucks.hpp"
+
+namespace ff::market {
+namespace {
+
+// Money below the price of a bag while neither other pond holds a fish: nothing can be sold.
+void bankruptcyTest(Clip& dialog, int pond) {
+  Clip& farm = farmOf(dialog);
+  bool othersEmpty = true;
+  for (int other = 1; other <= 3; ++other)
+    if (other != pond && !(farm.child("jmlikan" + pondSuffix(other)).number() == 0)) othersEmpty = false;
+  if (farm.child("jmluang").number() < data::kSeedBagPrice && othersEmpty)
+    farm.child("gameover").play();
+  else
+    dialog.play();
+}
+
+}  // namespace
+
+ClipKind fishTruck(int level, int pond) {
+  const data::FishTruckCopy& row = data::fishTruckCopy(level, pond);
+  std::string suffix = pondSuffix(row.pond);
+  auto rules = std::make_shared<PurchaseRules>();
+  rules->items = data::kSeedBags;
+  rules->handleBase = "ikan";
+  rules->truckName = "truckikan";
+  rules->stockField = "jmlikan" + suffix;
+  rules->cap = row.cap;
+  rules->amount = row.bag;
+  rules->amountCounter = "ikanplus";
+  rules->amountSuffix = suffix;
+  rules->amountPopup = std::string(row.bagPopup);
+  rules->price = data::kSeedBagPrice;
+  rules->pricePopup = std::string(data::kSeedBagPricePopup);
+  rules->pickUpSound = "touch.mp3";
+  rules->boughtSound = "fishdrop.mp3";
+  rules->ownNotices = true;
+  rules->moneyNotice = "uangkurang";
+  rules->fullNotice = "wrpenuh";
+  rules->bought = [&row, suffix](Clip& dialog, int k) {
+    Clip& farm = farmOf(dialog);
+    if (k == 1)  // stocking: the pond's schedules start from their first stage
+      for (auto holder : row.holders) farm.child(std::string(holder) + suffix).play();
+    farm.child("kolam" + std::to_string(k) + "k100" + suffix).setVisible(true);
+  };
+
+  auto spec = std::make_shared<DialogSpec>();
+  spec->truck = data::kFourStopTruck;
+  spec->ownNotices = true;
+  spec->fullNoticeKind = parts::kFullPondNotice;
+  spec->pausesClock = true;
+  spec->plan = row.plan;
+  usePurchaseRules(*spec, rules, parts::kSeedBag);
+  if (row.bankruptcyTest)
+    spec->entryHold = [p = row.pond](Clip& dialog) { bankruptcyTest(dialog, p); };
+  spec->exitBeforeClock = [&row, suffix](Clip& dialog) {
+    Clip& weight = farmOf(dialog).child("brtikan" + suffix);
+    weight.setNumber(weight.number() + row.startWeight);
+  };
+  return buildDialog(kinds::fishTruck(level, pond), spec);
+}
+
+}  // namespace ff::market

@@ -1,0 +1,39 @@
+// The medicine truck: three bottles of 100 medicine per visit at 100 each on a four-stop truck;
+// it leaves the day clock running. The tutorial farm's copy has no sounds, no skip button and
+// refuses without a notice.
+#include "data/kinds.hpp"
+#include "data/medicine_trucks.hpp"
+#include "market/purchase.hpp"
+#include "market/trucks.hpp"
+
+namespace ff::market {
+
+ClipKind medicineTruck(int level) {
+  const data::MedicineTruckCopy& row = data::medicineTruckCopy(level);
+  auto rules = std::make_shared<PurchaseRules>();
+  rules->items = data::kMedicineBottles;
+  rules->handleBase = "obat";
+  rules->truckName = "truckobat";
+  rules->stockField = "jmlobat";
+  rules->cap = row.cap;
+  rules->amount = data::kMedicinePerBottle;
+  rules->amountCounter = "obatplus";
+  rules->amountPopup = "+100";
+  rules->price = data::kMedicinePrice;
+  rules->pricePopup = "-100";
+  if (row.sounds) {
+    rules->pickUpSound = "touch.mp3";
+    rules->boughtSound = "drop.mp3";
+  }
+  rules->moneyNotice = std::string(row.moneyNotice);
+  rules->fullNotice = std::string(row.fullNotice);
+
+  auto spec = std::make_shared<DialogSpec>();
+  spec->truck = data::kFourStopTruck;
+  spec->skipButton = row.skipButton;
+  spec->plan = row.plan;
+  usePurchaseRules(*spec, rules, parts::kBottle);
+  return buildDialog(kinds::medicineTruck(level), spec);
+}
+
+}  // namespace ff::market

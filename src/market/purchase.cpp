@@ -1,0 +1,68 @@
+#include "market/purchase.hpp"
+
+namespace ff::market {
+namespace {
+
+Clip& itemHandle(Clip& dialog, const PurchaseRules& r, int k) {
+  return dialog.child(r.handleBase + std::to_string(k));
+}
+
+// mouseDownHandler: any shown item.
+void pickUp(Clip& dialog, Clip& handle, const PurchaseRules& r) {
+  if (!r.pickUpSound.empty()) playEffect(dialog, r.pickUpSound);
+  for (int i = 1; i <= r.items; ++i) itemHandle(dialog, r, i).setAlpha(1);
+  handle.startDrag();
+  dialog.child(r.truckName).nextFrame();
+}
+
+void refuse(Clip& dialog, const PurchaseRules& r, double money) {
+  const std::string& notice = money < r.price ? r.moneyNotice : r.fullNotice;
+  if (notice.empty()) return;
+  Clip& owner = r.ownNotices ? dialog : farmOf(dialog);
+  owner.child(notice).play();
+}
+
+// mouseUpHandler1 to mouseUpHandler4: the release of item k.
+void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
+  Clip& truck = dialog.child(r.truckName);
+  if (!droppedOnZone(dialog, handle)) {
+    sendHome(handle, data::kItemHome);
+    truck.prevFrame();
+    handle.stopDrag();
+    return;
+  }
+  handle.setVisible(false);
+  Clip& next = itemHandle(dialog, r, k + 1);
+  if (k < r.items) next.setVisible(true);
+  Clip& farm = farmOf(dialog);
+  Clip& stock = farm.child(r.stockField);
+  Clip& money = farm.child("jmluang");
+  if (stock.number() <= r.cap && money.number() >= r.price) {
+    if (!r.boughtSound.empty()) playEffect(dialog, r.boughtSound);
+    popUp(farm, r.amountCounter, r.amountSuffix, r.amountPopup);
+    stock.setNumber(stock.number() + r.amount);
+    popUp(farm, "uangmin", "", r.pricePopup);
+    money.setNumber(money.number() - r.price);
+    if (r.bought) r.bought(dialog, k);
+    if (k < r.items)
+      next.setAlpha(0);
+    else
+      truck.play();
+  } else {
+    refuse(dialog, r, money.number());
+  }
+  handle.stopDrag();
+}
+
+}  // namespace
+
+void usePurchaseRules(DialogSpec& spec, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind) {
+  spec.truckName = rules->truckName;
+  spec.handles.clear();
+  for (int k = 1; k <= rules->items; ++k)
+    spec.handles.push_back({rules->handleBase + std::to_string(k), handleKind, data::kItemHome});
+  spec.pickUp = [rules](Clip& d, Clip& h, int) { pickUp(d, h, *rules); };
+  spec.drop = [rules](Clip& d, Clip& h, int k) { drop(d, h, k, *rules); };
+}
+
+}  // namespace ff::market
