@@ -8,10 +8,12 @@
 #include "data/kinds.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "scenario/runner.hpp"
+#include "stand_in_game.hpp"
 #include "shell/shell.hpp"
 
 using namespace ff;
 using namespace ff::scenario;
+using ff::testing::enterLevel;
 
 namespace {
 
@@ -34,29 +36,11 @@ class LevelEnd : public ::testing::Test {
     lib.link(false);
   }
 
-  // Runs the script on a fresh game; the slots live in `folder` across runs of one test.
-  std::string run(const std::string& script) {
-    HeadlessGame game(lib, folder.path());
-    std::ostringstream report;
-    Runner runner(game.target(nullptr), "level_end", report);
-    Outcome outcome = runner.run(parse(script));
-    return outcome == Outcome::Passed ? "" : report.str() + "(outcome " + std::to_string(int(outcome)) + ")";
-  }
+  std::string run(const std::string& script) { return ff::testing::runScript(lib, folder, "level_end", script); }
 
   KindLibrary lib;
   TempFolder folder;
 };
-
-// From launch into level N's play screen, with the slots that unlock it.
-std::string enterLevel(int level) {
-  const char* unlock[] = {"", "slot lvl2 l2 30\n", "slot lvl2 l2 30\nslot lvl3 l3 60\n",
-                          "slot lvl2 l2 30\nslot lvl3 l3 60\nslot lvl4 l4 550\n",
-                          "slot lvl2 l2 30\nslot lvl3 l3 60\nslot lvl4 l4 550\nslot lvl5 l5 1600\n",
-                          "slot lvl2 l2 30\nslot lvl3 l3 60\nslot lvl4 l4 550\nslot lvl5 l5 1600\nslot lvl6 l6 3100\n"};
-  std::string n = std::to_string(level);
-  return std::string(unlock[level - 1]) + "launch\nuntil step == 3\nclick mainmenu/level" + n + "btn\nuntil step == " +
-         std::to_string(3 * level + 2) + "\n";
-}
 
 // Opens the level-final result with a score and presses one of its buttons.
 std::string finish(int level, const std::string& score, const char* button, const char* money = "1000") {
