@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game.hpp"
+#include "scenario/monkey.hpp"
 #include "scenario/runner.hpp"
 
 using namespace ff;
@@ -14,8 +15,40 @@ namespace {
 
 int usage(const char* message) {
   std::cerr << "fishfarm-script: " << message << "\n"
-            << "usage: fishfarm-script [--data DIR] [--trace] FILE.scn...\n";
+            << "usage: fishfarm-script [--data DIR] [--trace] FILE.scn...\n"
+            << "       fishfarm-script --monkey SEED --events N [--data DIR] [--trace]\n"
+            << "       fishfarm-script --replay SEED:EVENT [--trace] > case.scn\n";
   return 2;
+}
+
+bool readWhole(const std::string& text, long long& out) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  out = std::stoll(text);
+  return true;
+}
+
+// Random play (--monkey), or a replay of it up to an event printed as a scenario (--replay).
+int play(MonkeyOptions options, bool replay) {
+  installCrashReport();
+  KindLibrary library;
+  buildGame(library, false);
+  MonkeyResult r = runMonkey(library, options);
+  std::cout.flush();
+  if (r.failedAt < 0 && !r.ok) {
+    std::cerr << "fishfarm-script: " << r.violation << "\n";
+    return 2;
+  }
+  if (!r.ok) {
+    std::cerr << "random play: seed " << options.seed << " event " << r.failedAt << ": " << r.violation << "\n";
+    if (!replay)
+      std::cerr << "replay it as a scenario: fishfarm-script --replay " << options.seed << ":" << r.failedAt
+                << " --trace > case.scn\n";
+    return 1;
+  }
+  if (!replay)
+    std::cerr << "random play: seed " << options.seed << ": " << r.events << " events, " << r.launches << " launches, "
+              << r.frames << " frames, every invariant held\n";
+  return 0;
 }
 
 }  // namespace
@@ -24,11 +57,22 @@ int main(int argc, char** argv) {
   std::string data;
   bool trace = false;
   std::vector<std::string> files;
+  long long monkeySeed = -1, events = -1, replaySeed = -1, replayEvent = -1;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--data") {
       if (++i >= argc) return usage("--data needs a folder");
       data = argv[i];
+    } else if (a == "--monkey") {
+      if (++i >= argc || !readWhole(argv[i], monkeySeed)) return usage("--monkey needs a seed (a whole number)");
+    } else if (a == "--events") {
+      if (++i >= argc || !readWhole(argv[i], events)) return usage("--events needs a whole number");
+    } else if (a == "--replay") {
+      std::string v = ++i < argc ? argv[i] : "";
+      size_t colon = v.find(':');
+      if (colon == std::string::npos || !readWhole(v.substr(0, colon), replaySeed) ||
+          !readWhole(v.substr(colon + 1), replayEvent))
+        return usage("--replay needs SEED:EVENT");
     } else if (a == "--trace") {
       trace = true;
     } else if (a.size() > 1 && a[0] == '-') {
@@ -36,6 +80,27 @@ int main(int argc, char** argv) {
     } else {
       files.push_back(a);
     }
+  }
+  if (monkeySeed >= 0 || replaySeed >= 0) {
+    if (!files.empty() || (monkeySeed >= 0 && replaySeed >= 0)) return usage("random play takes no scenario files");
+    if (monkeySeed >= 0 && events < 0) return usage("--monkey needs --events N");
+    MonkeyOptions options;
+    options.dataFolder = data;
+    if (replaySeed >= 0) {
+      options.seed = static_cast<uint64_t>(replaySeed);
+      options.events = replayEvent + 1;
+      options.script = &std::cout;
+    } else {
+      options.seed = static_cast<uint64_t>(monkeySeed);
+      options.events = events;
+      if (trace) options.script = &std::cout;
+    }
+    options.traceEffects = trace;
+    if (!data.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(data, ec);
+    }
+    return play(options, replaySeed >= 0);
   }
   if (files.empty()) return usage("no scenario file given");
   if (!data.empty()) {

@@ -338,7 +338,10 @@ std::shared_ptr<Clip> Stage::instantiate(const ClipKind& kind, const Placement* 
   uint32_t seq = ++c.enterSeq_;
   buildFrameChildren(c, 1, seq);
   if (!c.alive_ || c.enterSeq_ != seq) return clip;
-  if (const Script* s = kind.scriptAt(1)) (*s)(c);
+  if (const Script* s = kind.scriptAt(1)) {
+    acting(c);
+    (*s)(c);
+  }
   return clip;
 }
 
@@ -373,7 +376,10 @@ void Stage::enterFrame(Clip& c, int target) {
   }
   buildFrameChildren(c, target, seq);
   if (!c.alive_ || c.enterSeq_ != seq) return;
-  if (const Script* s = c.kind_->scriptAt(target)) (*s)(c);
+  if (const Script* s = c.kind_->scriptAt(target)) {
+    acting(c);
+    (*s)(c);
+  }
 }
 
 void Stage::advance(Clip& c) {
@@ -456,6 +462,7 @@ void Stage::fireDueTimers() {
         TimerSlot* t = slot(nextIndex, generation);
         if (!t || !t->owner || !t->owner->alive_ || h >= (t->*list).size()) return;
         std::function<void()> handler = (t->*list)[h];
+        acting(*t->owner);
         handler();
       }
     };
@@ -573,6 +580,7 @@ bool Stage::click(Clip& button) {
   pointerY_ = b.cy();
   if (button.handlers_ && button.handlers_->click) {
     auto handler = button.handlers_->click;
+    acting(button);
     handler();
   }
   collectGarbage();
@@ -599,6 +607,7 @@ bool Stage::press(Clip& target) {
   } else {
     pressed_ = taker->ref();
     auto handler = taker->handlers_->press;
+    acting(*taker);
     handler();
   }
   collectGarbage();
@@ -616,6 +625,7 @@ void Stage::pointerDown(double x, double y) {
   } else {
     pressed_ = taker->ref();
     auto handler = taker->handlers_->press;
+    acting(*taker);
     handler();
   }
   collectGarbage();
@@ -652,6 +662,7 @@ void Stage::endPointer(bool cancelled) {
   if (p && p->handlers_ && p->handlers_->release) {
     cancellingPress_ = cancelled;
     auto handler = p->handlers_->release;
+    acting(*p);
     handler();
     cancellingPress_ = false;
   }

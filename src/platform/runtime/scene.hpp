@@ -87,6 +87,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Identity.
   const std::string& name() const;
   const ClipKind& kind() const { return *kind_; }
+  const Placement* placement() const { return placement_; }  // nullptr for the root
   bool alive() const { return alive_; }
   bool isNull() const { return kind_ == nullptr || placementIndex_ == kNullIndex; }
   ClipRef ref() { return ClipRef(shared_from_this()); }
@@ -243,6 +244,10 @@ class Stage {
   size_t keyHandlerCount() const { return keyHandlers_.size(); }
   void exitApp();
 
+  // Watching the game (the driver's random play): told just before a frame script, a timer
+  // handler or a pointer handler of a clip runs, with that clip.
+  void setActWatcher(std::function<void(const Clip&)> watcher) { actWatcher_ = std::move(watcher); }
+
  private:
   friend class Clip;
   friend class TimerRef;
@@ -304,6 +309,10 @@ class Stage {
   double dragDx_ = 0, dragDy_ = 0;
   double pointerX_ = 0, pointerY_ = 0;
   bool cancellingPress_ = false;
+  std::function<void(const Clip&)> actWatcher_;
+  void acting(const Clip& c) const {
+    if (actWatcher_) actWatcher_(c);
+  }
 };
 
 }  // namespace ff
