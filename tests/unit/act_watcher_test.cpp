@@ -2,15 +2,15 @@
 
 #include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "tiny_game.hpp"
 
 using namespace ff;
+using ff::tiny::box;
 
 // The watcher hears of every script, timer handler and click of a clip just before it runs, and
 // nothing of a clip once it is removed.
 TEST(ActWatcher, SeesScriptsTimersAndClicksOfLiveClipsOnly) {
   KindLibrary lib;
-  Look box;
-  box.w = box.h = 50;
   lib.add(KindBuilder("root").frames(3).stopAt(3).child("ticker", "ticker", 1, 2).child("b", "btn", 1, 3).build());
   lib.add(KindBuilder("ticker")
               .script(1,
@@ -20,7 +20,7 @@ TEST(ActWatcher, SeesScriptsTimersAndClicksOfLiveClipsOnly) {
                         t.start();
                       })
               .build());
-  lib.add(KindBuilder("btn").look(box).button().script(1, [](Clip& c) { c.onClick([] {}); }).build());
+  lib.add(KindBuilder("btn").look(box(50, 50)).button().script(1, [](Clip& c) { c.onClick([] {}); }).build());
   lib.link();
   HeadlessPlatform hp("/nonexistent");
   Stage stage(lib, hp.platform);

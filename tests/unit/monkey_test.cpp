@@ -3,19 +3,14 @@
 #include <sstream>
 
 #include "platform/runtime/runtime.hpp"
+#include "tiny_game.hpp"
 #include "scenario/monkey.hpp"
 
 using namespace ff;
+using ff::tiny::box;
 using namespace ff::scenario;
 
 namespace {
-
-Look box(float w, float h) {
-  Look l;
-  l.w = w;
-  l.h = h;
-  return l;
-}
 
 // A root that stops on step 1 with a farm holding money and one faulty button, so that the
 // first click of random play breaks an invariant.

@@ -4,19 +4,14 @@
 #include <sstream>
 
 #include "platform/runtime/runtime.hpp"
+#include "tiny_game.hpp"
 #include "scenario/runner.hpp"
 
 using namespace ff;
+using ff::tiny::box;
 using namespace ff::scenario;
 
 namespace {
-
-Look box(float w, float h) {
-  Look l;
-  l.w = w;
-  l.h = h;
-  return l;
-}
 
 // A small game: a five-frame root that stops on 5; a button on every frame, a hidden button, a
 // button parked off stage, a money field, a handle that can be dragged onto a pond, and on
