@@ -36,45 +36,71 @@ constexpr double kScoreY = data::kScoreOpenY, kFirstMoneyY = -55, kSecondMoneyY 
 constexpr double kButtonX = -45, kButtonY = 115;
 
 // ---------------------------------------------------------------- the panel's memory
-// While a panel is open it remembers the figures it shows, so that a harvest arriving in the
-// meantime (another pond emptied) can never overwrite or close an open panel unkept: a harvest
-// report keeps the newcomer queued and opens it once the open one has been kept; a final result
-// stays as it is.
+// An opener writes its three figures into the panel and plays it, whatever the panel is doing.
+// So that a harvest landing while the panel is open (another pond emptied) never overwrites or
+// closes it unkept, the panel keeps a queue of the figures it was given; the first entry is the
+// one it shows. A harvest report shows the others in turn, each once the one before has been
+// kept; a final result shows only its first and lets later ones go. A newcomer is told by the
+// fields' texts having been written since the panel last wrote or read them, or by a play the
+// panel did not make itself.
 
 constexpr const char* kFigureNames[] = {"smoney", "fmoney", "tscore"};
 
-std::string varName(const char* figure, int index) { return std::string(figure) + "." + std::to_string(index); }
+std::string entryVar(const char* figure, int index) { return std::string(figure) + "." + std::to_string(index); }
+std::string versionVar(const char* figure) { return std::string(figure) + ".seen"; }
+int queued(const Clip& panel) { return static_cast<int>(panel.var("queued", 0)); }
 
-void rememberShown(Clip& panel) {
-  for (const char* f : kFigureNames) panel.setVar(varName(f, -1), panel.child(f).number());
+void noteSeen(Clip& panel) {
+  for (const char* f : kFigureNames) panel.setVar(versionVar(f), static_cast<double>(panel.child(f).textVersion()));
 }
 
-void restoreShown(Clip& panel) {
-  for (const char* f : kFigureNames) panel.child(f).setNumber(panel.var(varName(f, -1)));
+bool writtenSinceSeen(const Clip& panel) {
+  for (const char* f : kFigureNames)
+    if (panel.var(versionVar(f)) != static_cast<double>(panel.child(f).textVersion())) return true;
+  return false;
 }
 
-void queueArrival(Clip& panel) {
-  int n = static_cast<int>(panel.var("queued", 0));
-  for (const char* f : kFigureNames) panel.setVar(varName(f, n), panel.child(f).number());
+void pushFields(Clip& panel) {
+  int n = queued(panel);
+  for (const char* f : kFigureNames) panel.setVar(entryVar(f, n), panel.child(f).number());
   panel.setVar("queued", n + 1);
 }
 
-bool openNextQueued(Clip& panel) {
-  int n = static_cast<int>(panel.var("queued", 0));
-  if (n <= 0) return false;
-  for (const char* f : kFigureNames) panel.child(f).setNumber(panel.var(varName(f, 0)));
+void popFront(Clip& panel) {
+  int n = queued(panel);
+  if (n <= 0) return;
   for (int i = 1; i < n; ++i)
-    for (const char* f : kFigureNames) panel.setVar(varName(f, i - 1), panel.var(varName(f, i)));
+    for (const char* f : kFigureNames) panel.setVar(entryVar(f, i - 1), panel.var(entryVar(f, i)));
   panel.setVar("queued", n - 1);
-  panel.play();
-  return true;
 }
 
-// An open panel stops on frame 2; playing means an opener has written new figures into it
-// since it opened.
-bool arrivalPending(const Clip& panel) { return panel.frame() == 2 && panel.playing(); }
+// Puts the first entry back into the fields.
+void showFront(Clip& panel) {
+  if (queued(panel) > 0)
+    for (const char* f : kFigureNames) panel.child(f).setNumber(panel.var(entryVar(f, 0)));
+  noteSeen(panel);
+}
 
-// Starts the closing frames after a button; frame 3 tells a button from a new arrival by this.
+// Takes what a newcomer wrote into the fields (queued, or let go) and shows the first entry
+// again. `played` tells that an opener is known to have played the panel.
+void absorbNewcomer(Clip& panel, bool played, bool keepNewcomers) {
+  if (keepNewcomers && (played || writtenSinceSeen(panel))) pushFields(panel);
+  showFront(panel);
+}
+
+// Opening from idle: what the opener wrote is the first entry.
+void takeOpener(Clip& panel, bool keepNewcomers) {
+  if (queued(panel) == 0)
+    pushFields(panel);
+  else
+    absorbNewcomer(panel, false, keepNewcomers);
+  showFront(panel);
+}
+
+// An open panel stops on frame 2; playing there means an opener has played it since.
+bool playedWhileOpen(const Clip& panel) { return panel.frame() == 2 && panel.playing(); }
+
+// Starts the closing frames after a button; frame 3 tells a button from an opener by this.
 void closeBy(Clip& panel, int frame) {
   panel.setVar("closing", 1);
   if (frame == 3)
@@ -124,8 +150,11 @@ void askForInterstitial(Clip& c) {
     ads->requestInterstitial();
 }
 
+// Every button of a final first undoes what a later opener wrote into it.
+void keepFinalAsItWas(Clip& panel) { absorbNewcomer(panel, playedWhileOpen(panel), false); }
+
 void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
-  if (arrivalPending(panel)) restoreShown(panel);
+  keepFinalAsItWas(panel);
   double score = panel.child(row.scoreField).number();
   if (row.storesAtOk) {
     if (SlotStore* slots = panel.platform().slots) storeBestScore(*slots, slotOfLevel(row.level), score);
@@ -139,7 +168,7 @@ void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
 }
 
 void openFinal(Clip& c, const data::FinalResultCopy& row) {
-  if (c.var("reopen", 0) == 1) {  // back from a harvest that arrived while open: nothing changes
+  if (c.var("reopen", 0) == 1) {  // back from an opener that played it while open: nothing changes
     c.setVar("reopen", 0);
     c.stop();
     return;
@@ -148,7 +177,7 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
   Clip& score = c.child(row.scoreField);
   score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
   c.stop();
-  rememberShown(c);
+  takeOpener(c, false);
   c.parent().find("daymc/timermc").timer("myTimerG1").stop();
   data::Outcome o = outcomeOf(row, score.number(), c.parent().child("jmluang").number());
   showButtons(c, o.button);
@@ -156,11 +185,11 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
   c.child("catt").gotoAndStop(o.moodFrame);
   putHandler(c, "okbtn", [&row](Clip& p) { clickHandlerOK(p, row); });
   putHandler(c, "keepbtn", [](Clip& p) {
-    if (arrivalPending(p)) restoreShown(p);
+    keepFinalAsItWas(p);
     closeBy(p, 4);
   });
   putHandler(c, "trybtn", [](Clip& p) {
-    if (arrivalPending(p)) restoreShown(p);
+    keepFinalAsItWas(p);
     closeBy(p, 3);
   });
   askForInterstitial(c);
@@ -168,8 +197,8 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
 
 // Frame 3: OK or Try moves the root from the play screen to the level's end.
 void closeFinal(Clip& c) {
-  if (!takeClosing(c)) {  // a harvest played the open panel: it stays as it was
-    restoreShown(c);
+  if (!takeClosing(c)) {  // an opener played the open final: it stays as it was
+    keepFinalAsItWas(c);
     c.setVar("reopen", 1);
     c.gotoAndStop(2);
     return;
@@ -189,14 +218,19 @@ void leaveFinal(Clip& c) {
 // ---------------------------------------------------------------- harvest report
 
 void keepReport(Clip& panel) {
-  if (arrivalPending(panel)) {
-    queueArrival(panel);
-    restoreShown(panel);
-  }
+  absorbNewcomer(panel, playedWhileOpen(panel), true);
   Clip& score = panel.child("tscore");
   score.setPosition(data::kScoreKeptX, data::kScoreKeptY);
   Clip& kept = panel.parent().find("goal2/cprofit");
   kept.setNumber(kept.number() + score.number());
+  popFront(panel);
+  closeBy(panel, 3);
+}
+
+// OK and Try never show on a report; they would close it unkept.
+void dropReport(Clip& panel) {
+  absorbNewcomer(panel, playedWhileOpen(panel), true);
+  popFront(panel);
   closeBy(panel, 3);
 }
 
@@ -205,7 +239,7 @@ void openReport(Clip& c) {
   Clip& score = c.child("tscore");
   score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
   c.stop();
-  rememberShown(c);
+  takeOpener(c, true);
   if (score.number() < 0) {
     c.child("catt").gotoAndStop(data::kReportLossMood);
   } else {
@@ -213,21 +247,24 @@ void openReport(Clip& c) {
     c.child("catt").gotoAndStop(data::kReportProfitMood);
   }
   showButtons(c, ResultButton::Keep);
-  putHandler(c, "okbtn", [](Clip& p) { closeBy(p, 3); });
+  putHandler(c, "okbtn", dropReport);
   putHandler(c, "keepbtn", keepReport);
-  putHandler(c, "trybtn", [](Clip& p) { closeBy(p, 3); });
+  putHandler(c, "trybtn", dropReport);
 }
 
 // Frames 3 and 4: the report closes; a report that arrived while it was open opens next.
 void closeReport(Clip& c) {
-  if (!takeClosing(c)) {  // a harvest played the open report: keep the newcomer for later
-    queueArrival(c);
-    restoreShown(c);
+  bool byButton = takeClosing(c);
+  absorbNewcomer(c, !byButton, true);
+  if (!byButton) {  // an opener played the open report: the newcomer waits its turn
     c.gotoAndStop(2);
     return;
   }
   c.gotoAndStop(1);
-  openNextQueued(c);
+  if (queued(c) > 0) {
+    showFront(c);
+    c.play();
+  }
 }
 
 // ---------------------------------------------------------------- kinds
