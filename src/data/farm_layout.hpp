@@ -1,0 +1,134 @@
+#pragma once
+// The farm screens of the six levels: what each level's farm holds, its starting texts, and
+// where everything stands on the 1600 x 900 stage. Every position is the top-left corner of a
+// clip in the farm screen's coordinates unless said otherwise.
+//
+// Rules the layout keeps: buttons stay under 100 units; no drop zone lies over a handle's home;
+// the handles never overlap; hints and notices lie over no drop zone and no handle's home; the
+// centre of every drop zone is free of buttons, pictures and displays.
+#include <array>
+
+namespace ff::data {
+
+struct FarmPos {
+  double x;
+  double y;
+};
+
+inline constexpr int kFarmLevels = 6;
+inline constexpr int kMaxPonds = 3;
+
+// Buttons: one size for all.
+inline constexpr double kButtonW = 90, kButtonH = 56;
+
+// Home positions of the farm's buttons: the layout puts them here at start, and every clip that
+// parks a button puts it back here.
+inline constexpr FarmPos kBuyFeedHome{1350, 115};
+inline constexpr FarmPos kBuyMedicineHome{1230, 290};
+inline constexpr FarmPos kParkedByBuild{-500, -500};
+
+// Pond sites: the pond pictures fill the site; the drop zones of the pond tools lie inside it.
+inline constexpr double kSiteW = 380, kSiteH = 220;
+inline constexpr double kZoneInset = 10;  // a drop zone is the site less this margin all round
+
+// One pond's names and places. Ponds 1, 2 and 3 add "", "_2" and "_3" to most names; the build
+// button, build clip, built-pond picture and cycle counters number the pond otherwise.
+struct PondLayout {
+  int pond;
+  const char* suffix;
+  const char* buildButton;
+  const char* buildClip;
+  const char* builtPicture;
+  const char* revenueCounter;
+  const char* feedingsCounter;
+  const char* dosesCounter;
+  const char* fillsCounter;
+  FarmPos buildHome;
+  FarmPos buyFishHome;
+  FarmPos sellHome;
+  FarmPos fillButton;
+  FarmPos drainButton;
+  FarmPos site;
+  FarmPos status;      // status panel: background, fish count, fish weight
+  FarmPos popUps;      // fish gained, fish lost, weight gained, weight lost, two by two
+  FarmPos holders;     // hunger, water and sickness holders side by side
+};
+
+inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
+    {1, "", "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
+     {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {850, 336}, {450, 350}},
+    {2, "_2", "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
+     {435, 450}, {735, 540}, {733, 620}, {635, 565}, {635, 630}, {150, 420}, {550, 430}, {550, 504}, {150, 650}},
+    {3, "_3", "build3btn", "build3", "kolam03", "jualx3", "pakanx3", "obatx3", "airx3",
+     {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1445, 380}, {1445, 455}, {880, 650}},
+}};
+inline const PondLayout& pondLayout(int pond) { return kPondLayouts[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }
+
+// Steps between the holders of one pond, and between the pop-up counters of one pond.
+inline constexpr double kHolderStep = 130;
+inline constexpr double kPopUpDx = 70, kPopUpDy = 26;
+inline constexpr double kPopUpW = 64, kPopUpH = 24;
+inline constexpr double kStatusW = 150, kStatusH = 70;
+
+// Farm-wide displays along the top and on the left.
+inline constexpr FarmPos kMoney{30, 30};
+inline constexpr FarmPos kMoneySpent{30, 72}, kMoneyEarned{105, 72};
+inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{210, 40}, kFeedStock{270, 45};
+inline constexpr FarmPos kFeedBought{270, 98}, kFeedUsed{340, 98};
+inline constexpr FarmPos kMedicinePanel{420, 15}, kMedicineGauge{430, 40}, kMedicineStock{490, 45};
+inline constexpr FarmPos kMedicineBought{450, 98}, kMedicineUsed{520, 98};
+inline constexpr double kStockPanelW = 200, kStockPanelH = 80;
+inline constexpr FarmPos kDayDial{20, 110};
+inline constexpr FarmPos kDay{190, 110}, kNight{190, 170}, kFishStatus{190, 230};
+inline constexpr FarmPos kGoal1{20, 770}, kGoal2{320, 770};
+
+// Notices of the farm screen (all at one spot, high in the middle) and the tutorial hints of
+// level 1 (low on the left, where the tutorial farm has no pond).
+inline constexpr FarmPos kNoticeSpot{640, 5};
+inline constexpr double kNoticeW = 400, kNoticeH = 100;
+inline constexpr FarmPos kHintSpot{150, 430};
+inline constexpr double kHintW = 500, kHintH = 190;
+
+// The result panels are drawn around their origin (560 x 400), upper right.
+inline constexpr FarmPos kResultPanel{1315, 205};
+
+// Pond tools. A tool stands at its origin on the farm; its handle's home and its drop zones are
+// in the tool's coordinates, so a handle's home on the stage is the tool's origin plus the home.
+inline constexpr FarmPos kFeedingTool{500, 480};
+inline constexpr FarmPos kMedicineTool{400, 530};
+inline constexpr double kHandleW = 80, kHandleH = 60;  // centred on the handle's position
+
+// Starting texts of the farm fields.
+inline constexpr const char* kStartFishCount = "0";
+inline constexpr const char* kStartWeight = "0";
+inline constexpr const char* kStartStock = "0";
+inline constexpr const char* kStartCounter = "0";
+inline constexpr const char* kStartGoalFlag = "0";
+
+// One farm screen per level.
+struct FarmLevel {
+  int level;
+  const char* money;   // starting text of `jmluang`
+  int ponds;           // ponds the farm declares
+  int buildable;       // ponds 1 to this one can be built
+  bool tutorial;       // the level-1 farm: tests nothing, eight hints, no drain
+  bool cycleCounters;  // `jualx1` to `airx3`, goal fields and `sukses2`
+  bool dayLimit;       // `gameover2`
+  bool quickFirstWater;  // pond 1's fill starts its water action on frame 2 at once
+};
+
+inline constexpr std::array<FarmLevel, kFarmLevels> kFarmLevelRows{{
+    {1, "500", 1, 1, true, false, false, false},
+    {2, "1500", 3, 1, false, false, false, false},
+    {3, "1500", 3, 1, false, true, false, false},
+    {4, "2500", 3, 2, false, true, false, false},
+    {5, "4000", 3, 3, false, true, false, false},
+    {6, "5000", 3, 3, false, true, true, true},
+}};
+inline const FarmLevel& farmLevel(int level) { return kFarmLevelRows[level >= 1 && level <= 6 ? level - 1 : 0]; }
+
+// The money tests of the three-pond farms' buttons (the charges come later, in the clips).
+inline constexpr double kBuildNeeds = 1160;
+inline constexpr double kFillNeeds = 10;
+
+}  // namespace ff::data

@@ -1,0 +1,56 @@
+#include "farm/farm_common.hpp"
+
+#include <limits>
+
+#include "data/farm_layout.hpp"
+#include "data/pictures.hpp"
+
+namespace ff::farm {
+
+std::string pondName(std::string_view base, int pond) {
+  return std::string(base) + data::pondLayout(pond).suffix;
+}
+
+void playSound(Clip& c, std::string_view file) {
+  if (Sound* s = c.platform().sound) s->play(file, 1, 1);
+}
+
+void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount) {
+  Clip& outer = farm.child(pondName(base, pond));
+  std::string inner(base);
+  outer.child(inner + "1").child(inner + "2").setText(amount);
+  outer.play();
+}
+
+void countOne(Clip& farm, std::string_view counter) {
+  Clip& field = farm.child(counter);
+  field.setNumber(field.number() + 1);
+}
+
+void rewind(Clip& holder, double k) {
+  holder.gotoAndPlay(static_cast<double>(holder.frame()) - k);
+  holder.gotoAndPlay(static_cast<double>(holder.frame()) + 1);
+}
+
+void addLook(KindLibrary& library, std::string id, Look look) {
+  if (library.contains(id)) return;
+  library.add(KindBuilder(std::move(id)).look(look).build());
+}
+
+void addButton(KindLibrary& library, std::string id, std::string_view caption) {
+  if (library.contains(id)) return;
+  library.add(KindBuilder(std::move(id))
+                  .button()
+                  .look(Look{0, 0, static_cast<float>(data::kButtonW), static_cast<float>(data::kButtonH),
+                             pictures::kButton, kButtonOrange, caption, 16})
+                  .build());
+}
+
+void registerBasics(KindLibrary& library) {
+  if (library.contains(kFieldKind)) return;
+  library.add(KindBuilder(kFieldKind).textField().look(Look{0, 0, 120, 32, pictures::kText, kInk, "", 24}).build());
+  library.add(KindBuilder(kSmallFieldKind).textField().look(Look{0, 0, 90, 24, pictures::kText, kInk, "", 18}).build());
+  addButton(library, kOkButtonKind, "OK");
+}
+
+}  // namespace ff::farm

@@ -1,0 +1,304 @@
+// The farm screen of a level: it holds the level's fields, ponds, buttons and every clip that
+// acts on them. Its one script, the set-up, hides what later actions reveal and connects the
+// buttons; after that the screen only answers clicks.
+#include "data/farm_layout.hpp"
+#include "data/kinds.hpp"
+#include "data/pictures.hpp"
+#include "farm/farm_common.hpp"
+
+namespace ff::farm {
+namespace {
+
+using data::FarmLevel;
+using data::PondLayout;
+
+constexpr const char* kBackdropKind = "farm.backdrop";
+constexpr const char* kSiteKind = "farm.pic.site";
+constexpr const char* kBuiltKind = "farm.pic.built";
+constexpr const char* kWaterKind = "farm.pic.water";
+constexpr const char* kLowWaterKind = "farm.pic.lowwater";
+constexpr const char* kMaxMarkerKind = "farm.pic.max";
+constexpr const char* kStatusKind = "farm.pic.status";
+constexpr const char* kFeedPanelKind = "farm.pic.feedpanel";
+constexpr const char* kMedicinePanelKind = "farm.pic.medicinepanel";
+constexpr const char* kDayKind = "farm.pic.day";
+constexpr const char* kNightKind = "farm.pic.night";
+constexpr const char* kFishStatusKind = "farm.pic.fishstatus";
+constexpr const char* kMoneyLabelKind = "farm.pic.moneylabel";
+constexpr const char* kCounterKind = "farm.field.counter";
+constexpr std::array<const char*, 3> kFishPictureKinds{"farm.pic.fish1", "farm.pic.fish2", "farm.pic.fish3"};
+constexpr std::array<const char*, 3> kFishPictures{"kolam1k100", "kolam2k100", "kolam3k100"};
+
+constexpr const char* kBuildButtonKind = "farm.btn.build";
+constexpr const char* kFillButtonKind = "farm.btn.fill";
+constexpr const char* kDrainButtonKind = "farm.btn.drain";
+constexpr const char* kBuyFishButtonKind = "farm.btn.buyfish";
+constexpr const char* kSellButtonKind = "farm.btn.sell";
+constexpr const char* kBuyFeedButtonKind = "farm.btn.buyfeed";
+constexpr const char* kBuyMedicineButtonKind = "farm.btn.buymedicine";
+
+constexpr std::array<const char*, 4> kPondPopUps{"ikanplus", "ikanmin", "brtplus", "brtmin"};
+constexpr std::array<const char*, 5> kRefusalNotices{"uangkrg", "uangkrgpkn", "uangkrgobat", "wrkrgpkn", "wrkrgobat"};
+constexpr std::array<const char*, 8> kHints{"tutbuild",      "tutisiair",   "tutikan", "tutpakan",
+                                            "tutisipakan", "tutkasihpakan", "tutjual", "tutjualikan"};
+
+float f(double v) { return static_cast<float>(v); }
+
+void registerPictures(KindLibrary& lib) {
+  addLook(lib, kBackdropKind, Look{0, 0, 1600, 900, pictures::kBackground, kGrass, "", 0});
+  addLook(lib, kSiteKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondDry, kSoil, "", 0});
+  addLook(lib, kBuiltKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondBuilt, kSoil, "", 0});
+  addLook(lib, kWaterKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondWater, kWaterBlue, "", 0});
+  addLook(lib, kLowWaterKind,
+          Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondWaterLow, kWaterBlue, "Water let out", 0});
+  const std::array<const char*, 3> bags{"1 bag of fish", "2 bags of fish", "3 bags of fish"};
+  for (size_t i = 0; i < kFishPictureKinds.size(); ++i)
+    addLook(lib, kFishPictureKinds[i],
+            Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondFish, kWaterBlue, bags[i], 0});
+  addLook(lib, kMaxMarkerKind, Look{0, 0, 90, 26, pictures::kMarker, kGold, "Max weight", 14});
+  addLook(lib, kStatusKind, Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kPanel, kCream, "Fish  /  g", 12});
+  addLook(lib, kFeedPanelKind, Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 14});
+  addLook(lib, kMedicinePanelKind,
+          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 14});
+  addLook(lib, kDayKind, Look{0, 0, 60, 50, pictures::kPanel, kGold, "Day", 14});
+  addLook(lib, kNightKind, Look{0, 0, 60, 50, pictures::kPanel, kInk, "Night", 14});
+  addLook(lib, kFishStatusKind, Look{0, 0, 60, 50, pictures::kFish, kWaterBlue, "", 0});
+  addLook(lib, kMoneyLabelKind, Look{0, 0, 150, 40, pictures::kCoin, kGold, "Money", 14});
+  lib.add(KindBuilder(kCounterKind).textField("0").look(Look{0, 0, 60, 24, pictures::kText, kInk, "", 16}).build());
+
+  addButton(lib, kBuildButtonKind, "Build pond");
+  addButton(lib, kFillButtonKind, "Fill");
+  addButton(lib, kDrainButtonKind, "Drain");
+  addButton(lib, kBuyFishButtonKind, "Buy fish");
+  addButton(lib, kSellButtonKind, "Sell fish");
+  addButton(lib, kBuyFeedButtonKind, "Buy feed");
+  addButton(lib, kBuyMedicineButtonKind, "Buy medicine");
+}
+
+// --- the click handlers -------------------------------------------------------------------
+
+// Levels 2 to 6 test the money; the tutorial farm builds whatever the money.
+void clickHandlerBuild(Clip& farm, const FarmLevel& row, int pond) {
+  const PondLayout& names = data::pondLayout(pond);
+  if (row.tutorial || farm.child("jmluang").number() >= data::kBuildNeeds)
+    farm.child(names.buildClip).play();
+  else
+    farm.child("uangkrg").play();
+}
+
+// The fill button: a first fill for a pond without fish, a refill for a stocked one.
+void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
+  if (row.tutorial) {
+    farm.child("isiair").play();
+    farm.child("kolam80").play();
+    return;
+  }
+  const double fish = farm.child(pondName("jmlikan", pond)).number();
+  const double money = farm.child("jmluang").number();
+  const bool quick = row.quickFirstWater && pond == 1;
+  auto start = [quick](Clip& action) {
+    if (quick)
+      action.gotoAndPlay(2);
+    else
+      action.play();
+  };
+  if (fish <= 0 && money >= data::kFillNeeds) {
+    start(farm.child(pondName("isiair", pond)));
+    farm.child(pondName("kolam80", pond)).play();
+  } else if (fish > 0 && money >= data::kFillNeeds) {
+    start(farm.child(pondName("isiair2", pond)));
+    farm.child(pondName("kolam803k", pond)).play();
+  } else {
+    farm.child("uangkrg").play();
+  }
+}
+
+void clickHandlerAir2(Clip& farm, int pond) { farm.child(pondName("buangair", pond)).play(); }
+
+void connect(Clip& farm, const std::string& button, std::function<void(Clip&)> handler) {
+  Clip* screen = &farm;  // the buttons go with their farm screen
+  farm.child(button).onClick([screen, handler = std::move(handler)] { handler(*screen); });
+}
+
+// The set-up: the farm screen's only script.
+void setUp(Clip& farm, const FarmLevel& row) {
+  for (int pond = 1; pond <= row.ponds; ++pond) {
+    const PondLayout& names = data::pondLayout(pond);
+    farm.child(names.builtPicture).setVisible(false);
+    for (const char* base : {"kolam100", "isiairbtn", "buangairbtn", "statusbg", "jmlikan", "brtikan", "buyikanbtn",
+                             "sellikanbtn", "kolam1k100", "kolam2k100", "kolam3k100", "maxmc"})
+      farm.child(pondName(base, pond)).setVisible(false);
+    if (!row.tutorial) farm.child(pondName("kolam3k80", pond)).setVisible(false);
+  }
+  for (const char* name : {"jmlobat", "jmlpakan", "obatbg", "pakanbg", "buyobatbtn", "buypakanbtn"})
+    farm.child(name).setVisible(false);
+  for (int pond = row.buildable + 1; pond <= row.ponds; ++pond)
+    farm.child(data::pondLayout(pond).buildButton).setVisible(false);
+
+  // Connect the buttons.
+  const FarmLevel* r = &row;
+  for (int pond = 1; pond <= row.ponds; ++pond) {
+    const PondLayout& names = data::pondLayout(pond);
+    const std::string suffix = names.suffix;
+    const std::string number = pond == 1 ? "" : std::to_string(pond);
+    connect(farm, names.buildButton, [r, pond](Clip& f) { clickHandlerBuild(f, *r, pond); });
+    connect(farm, pondName("isiairbtn", pond), [r, pond](Clip& f) { clickHandlerAir1(f, *r, pond); });
+    if (!row.tutorial) connect(farm, pondName("buangairbtn", pond), [pond](Clip& f) { clickHandlerAir2(f, pond); });
+    connect(farm, pondName("buyikanbtn", pond), [pond](Clip& f) { f.child(pondName("beliikanmc", pond)).play(); });
+    connect(farm, pondName("sellikanbtn", pond), [pond](Clip& f) { f.child(pondName("jualiikanmc", pond)).play(); });
+  }
+  connect(farm, "buypakanbtn", [](Clip& f) { f.child("belipakanmc").play(); });
+  connect(farm, "buyobatbtn", [](Clip& f) { f.child("beliobatmc").play(); });
+}
+
+// --- the children -------------------------------------------------------------------------
+
+void placeField(KindBuilder& b, const std::string& name, const char* kind, data::FarmPos at, const char* text) {
+  b.child(name, kind, 1, 1, at.x, at.y).text(text);
+}
+
+void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
+  const int level = row.level;
+  const PondLayout& p = data::pondLayout(pond);
+  const bool threePonds = !row.tutorial;
+  auto name = [pond](const char* base) { return pondName(base, pond); };
+  const data::FarmPos site = p.site;
+
+  // Pictures, lowest first.
+  b.child("", kSiteKind, 1, 1, site.x, site.y);
+  b.child(p.builtPicture, kBuiltKind, 1, 1, site.x, site.y);
+  b.child(name("kolam80"), emptyFillPictureKind(pond), 1, 1, site.x, site.y);
+  if (threePonds) b.child(name("kolam803k"), stockedFillPictureKind(pond), 1, 1, site.x, site.y);
+  b.child(name("kolam100"), kWaterKind, 1, 1, site.x, site.y);
+  for (size_t i = 0; i < kFishPictures.size(); ++i)
+    b.child(name(kFishPictures[i]), kFishPictureKinds[i], 1, 1, site.x, site.y);
+  if (threePonds) b.child(name("kolam3k80"), kLowWaterKind, 1, 1, site.x, site.y);
+  b.child(name("maxmc"), kMaxMarkerKind, 1, 1, site.x + data::kSiteW - 100, site.y + 8);
+
+  // Building and water.
+  b.child(p.buildClip, buildClipKind(level, pond), 1, 1, site.x + 140, site.y + 20);
+  b.child(name("isiair"), firstFillKind(level, pond), 1, 1, site.x + 10, site.y + 140);
+  if (threePonds) {
+    b.child(name("isiair2"), refillKind(level, pond), 1, 1, site.x + 10, site.y + 140);
+    b.child(name("buangair"), drainKind(level, pond), 1, 1, site.x + 10, site.y + 140);
+  }
+
+  // Schedule holders.
+  b.child(name("statlapar"), kinds::hungerHolder(level, pond), 1, 1, p.holders.x, p.holders.y);
+  b.child(name("statair"), kinds::waterHolder(level, pond), 1, 1, p.holders.x + data::kHolderStep, p.holders.y);
+  if (threePonds)
+    b.child(name("statsakit"), kinds::sicknessHolder(level, pond), 1, 1, p.holders.x + 2 * data::kHolderStep,
+            p.holders.y);
+
+  // Status panel.
+  b.child(name("statusbg"), kStatusKind, 1, 1, p.status.x, p.status.y);
+  placeField(b, name("jmlikan"), kSmallFieldKind, {p.status.x + 8, p.status.y + 18}, data::kStartFishCount);
+  placeField(b, name("brtikan"), kSmallFieldKind, {p.status.x + 8, p.status.y + 42}, data::kStartWeight);
+
+  if (row.cycleCounters)
+    for (const char* counter : {p.revenueCounter, p.feedingsCounter, p.dosesCounter, p.fillsCounter})
+      b.child(counter, kCounterKind, 1, 1, p.status.x, p.status.y).text(data::kStartCounter).hidden();
+}
+
+void placePondButtons(KindBuilder& b, int pond) {
+  const PondLayout& p = data::pondLayout(pond);
+  auto name = [pond](const char* base) { return pondName(base, pond); };
+  b.child(p.buildButton, kBuildButtonKind, 1, 1, p.buildHome.x, p.buildHome.y);
+  b.child(name("isiairbtn"), kFillButtonKind, 1, 1, p.fillButton.x, p.fillButton.y);
+  b.child(name("buangairbtn"), kDrainButtonKind, 1, 1, p.drainButton.x, p.drainButton.y);
+  b.child(name("buyikanbtn"), kBuyFishButtonKind, 1, 1, p.buyFishHome.x, p.buyFishHome.y);
+  b.child(name("sellikanbtn"), kSellButtonKind, 1, 1, p.sellHome.x, p.sellHome.y);
+}
+
+void placePondPopUps(KindBuilder& b, int pond) {
+  const PondLayout& p = data::pondLayout(pond);
+  for (size_t i = 0; i < kPondPopUps.size(); ++i)
+    b.child(pondName(kPondPopUps[i], pond), popUpKind(kPondPopUps[i]), 1, 1,
+            p.popUps.x + static_cast<double>(i % 2) * data::kPopUpDx,
+            p.popUps.y + static_cast<double>(i / 2) * data::kPopUpDy);
+}
+
+ClipKind buildFarmScreen(const FarmLevel& row) {
+  const int level = row.level;
+  const bool threePonds = !row.tutorial;
+  KindBuilder b(kinds::farmScreen(level));
+  b.look(Look{});
+  b.child("", kBackdropKind, 1, 1, 0, 0);
+
+  for (int pond = 1; pond <= row.ponds; ++pond) placePond(b, row, pond);
+
+  // The day dial and the day and night pictures.
+  b.child("daymc", kinds::dayDial(level), 1, 1, data::kDayDial.x, data::kDayDial.y);
+  b.child("siang", kDayKind, 1, 1, data::kDay.x, data::kDay.y);
+  b.child("malam", kNightKind, 1, 1, data::kNight.x, data::kNight.y);
+  if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatus.x, data::kFishStatus.y);
+
+  // Money and stock.
+  b.child("", kMoneyLabelKind, 1, 1, data::kMoney.x - 10, data::kMoney.y - 12);
+  placeField(b, "jmluang", kFieldKind, data::kMoney, row.money);
+  b.child("pakanbg", kFeedPanelKind, 1, 1, data::kFeedPanel.x, data::kFeedPanel.y);
+  b.child("obatbg", kMedicinePanelKind, 1, 1, data::kMedicinePanel.x, data::kMedicinePanel.y);
+  b.child("sisapakan", gaugeKind("sisapakan"), 1, 1, data::kFeedGauge.x, data::kFeedGauge.y);
+  b.child("sisaobat", gaugeKind("sisaobat"), 1, 1, data::kMedicineGauge.x, data::kMedicineGauge.y);
+  placeField(b, "jmlpakan", kFieldKind, data::kFeedStock, data::kStartStock);
+  placeField(b, "jmlobat", kFieldKind, data::kMedicineStock, data::kStartStock);
+
+  // Pond tools, under the buttons so that the buttons stay pressable over the ponds.
+  b.child("kasihpakanmc", feedingToolKind(level), 1, 1, data::kFeedingTool.x, data::kFeedingTool.y);
+  if (threePonds) b.child("kasihobatmc", medicineToolKind(level), 1, 1, data::kMedicineTool.x, data::kMedicineTool.y);
+
+  // Buttons.
+  for (int pond = 1; pond <= row.ponds; ++pond) placePondButtons(b, pond);
+  b.child("buypakanbtn", kBuyFeedButtonKind, 1, 1, data::kBuyFeedHome.x, data::kBuyFeedHome.y);
+  b.child("buyobatbtn", kBuyMedicineButtonKind, 1, 1, data::kBuyMedicineHome.x, data::kBuyMedicineHome.y);
+
+  // Pop-up counters.
+  b.child("uangmin", popUpKind("uangmin"), 1, 1, data::kMoneySpent.x, data::kMoneySpent.y);
+  b.child("uangplus", popUpKind("uangplus"), 1, 1, data::kMoneyEarned.x, data::kMoneyEarned.y);
+  b.child("pakanplus", popUpKind("pakanplus"), 1, 1, data::kFeedBought.x, data::kFeedBought.y);
+  b.child("pakanmin", popUpKind("pakanmin"), 1, 1, data::kFeedUsed.x, data::kFeedUsed.y);
+  b.child("obatplus", popUpKind("obatplus"), 1, 1, data::kMedicineBought.x, data::kMedicineBought.y);
+  b.child("obatmin", popUpKind("obatmin"), 1, 1, data::kMedicineUsed.x, data::kMedicineUsed.y);
+  for (int pond = 1; pond <= row.ponds; ++pond) placePondPopUps(b, pond);
+
+  // Goals.
+  if (row.cycleCounters) {
+    b.child("goal1t", kCounterKind, 1, 1, data::kGoal1.x, data::kGoal1.y).text(data::kStartGoalFlag).hidden();
+    b.child("goal2t", kCounterKind, 1, 1, data::kGoal2.x, data::kGoal2.y).text(data::kStartGoalFlag).hidden();
+    b.child("goal1", kinds::goal1(level), 1, 1, data::kGoal1.x, data::kGoal1.y);
+    b.child("goal2", kinds::goal2(level), 1, 1, data::kGoal2.x, data::kGoal2.y);
+    b.child("goalwatcher", kinds::goalWatcher(level), 1, 1, 0, 0);
+  }
+
+  // Market dialogs, each at the farm's origin.
+  b.child("belipakanmc", kinds::feedTruck(level), 1, 1, 0, 0);
+  b.child("beliobatmc", kinds::medicineTruck(level), 1, 1, 0, 0);
+  for (int pond = 1; pond <= row.ponds; ++pond) {
+    b.child(pondName("beliikanmc", pond), kinds::fishTruck(level, pond), 1, 1, 0, 0);
+    b.child(pondName("jualiikanmc", pond), kinds::fishSale(level, pond), 1, 1, 0, 0);
+  }
+
+  // Notices, then the hints of the tutorial farm, then the result panels on top.
+  const data::FarmPos n = data::kNoticeSpot;
+  if (threePonds)
+    for (const char* notice : kRefusalNotices) b.child(notice, noticeKind(notice), 1, 1, n.x, n.y);
+  b.child("gameover", noticeKind("gameover"), 1, 1, n.x, n.y);
+  if (row.dayLimit) b.child("gameover2", noticeKind("gameover2"), 1, 1, n.x, n.y);
+  if (row.tutorial)
+    for (const char* hint : kHints) b.child(hint, hintKind(hint), 1, 1, data::kHintSpot.x, data::kHintSpot.y);
+  b.child("sukses", kinds::resultPanel(level), 1, 1, data::kResultPanel.x, data::kResultPanel.y);
+  if (row.cycleCounters)
+    b.child("sukses2", kinds::finalResult(level), 1, 1, data::kResultPanel.x, data::kResultPanel.y);
+
+  b.script(1, [r = &row](Clip& c) { setUp(c, *r); });
+  return b.build();
+}
+
+}  // namespace
+
+void registerFarmScreens(KindLibrary& library) {
+  registerPictures(library);
+  for (const FarmLevel& row : data::kFarmLevelRows) library.add(buildFarmScreen(row));
+}
+
+}  // namespace ff::farm
