@@ -15,7 +15,7 @@ void registerFinale(KindLibrary& library) {
   b.frames(data::kFinaleFrames).look(backdrop(kWater));
   b.child("", "shell.finale.title", 1, data::kFinaleFrames, 300, 260);
   b.child("", "shell.finale.thanks", 1, data::kFinaleFrames, 400, 460);
-  addSwimmingFish(b, data::kFinaleFrames, 600, false);
+  addSwimmingFish(b, data::kFinaleFrames, 600);
   b.stopAt(data::kFinaleFrames, [](Clip& c) { c.parent().play(); });
   library.add(b.build());
 }

@@ -16,7 +16,7 @@ void registerLevelEnds(KindLibrary& library) {
     KindBuilder b(kinds::levelled("shell.ending", row.level));
     b.frames(row.endingFrames).look(backdrop(kDeepWater));
     b.child("", title, 1, row.endingFrames, 350, 300);
-    addSwimmingFish(b, row.endingFrames, 500, true);
+    addSwimmingFish(b, row.endingFrames, 500);
     b.stopAt(row.endingFrames, [chime = row.chime](Clip& c) { c.parent().child(chime).play(); });
     library.add(b.build());
   }

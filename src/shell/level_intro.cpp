@@ -19,7 +19,7 @@ void registerLevelIntros(KindLibrary& library) {
     b.look(backdrop(kWater));
     b.child("", title, 1, row.frames, 400, 260);
     b.child("", line, 1, row.frames, 200, 460);
-    addSwimmingFish(b, row.frames, 620, false);
+    addSwimmingFish(b, row.frames, 620);
     library.add(b.build());
   }
 }

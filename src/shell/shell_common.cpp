@@ -40,10 +40,10 @@ KindBuilder rootMovingAnimation(std::string id, int frames) {
 
 namespace ff::shell {
 
-void addSwimmingFish(KindBuilder& b, int frames, double y, bool rightward) {
+void addSwimmingFish(KindBuilder& b, int frames, double y) {
   constexpr double kFishWidth = 120;
-  double from = rightward ? -kFishWidth : kStageWidth;
-  double by = (rightward ? 1 : -1) * (kStageWidth + kFishWidth) / frames;
+  double from = -kFishWidth;
+  double by = (kStageWidth + kFishWidth) / frames;
   b.child("fish", "shell.fish", 1, frames, from, y);
   for (int f = 2; f < frames; ++f) b.script(f, [from, by, f](Clip& c) { c.child("fish").setX(from + (f - 1) * by); });
 }

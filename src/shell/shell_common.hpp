@@ -42,8 +42,8 @@ Look backdrop(uint32_t color, std::string_view caption = "");
 // one step on.
 KindBuilder rootMovingAnimation(std::string id, int frames);
 
-// A fish (kind "shell.fish") that swims once across the stage at height y over the frames of
-// an animation.
-void addSwimmingFish(KindBuilder& b, int frames, double y, bool rightward);
+// A fish (kind "shell.fish") that swims once across the stage, left to right, at height y over
+// the frames of an animation.
+void addSwimmingFish(KindBuilder& b, int frames, double y);
 
 }  // namespace ff::shell

@@ -16,7 +16,7 @@ void registerStartup(KindLibrary& library) {
   b.look(backdrop(kDeepWater));
   b.child("", "shell.startup.title", 1, data::kStartupFrames, 350, 280);
   b.child("", "shell.startup.loading", 1, data::kStartupFrames, 500, 600);
-  addSwimmingFish(b, data::kStartupFrames, 480, true);
+  addSwimmingFish(b, data::kStartupFrames, 480);
   library.add(b.build());
 }
 
