@@ -117,17 +117,18 @@ TEST_F(TinyGame, ClickRefusesHiddenOffStageAndNonButtons) {
                 "expect parked clickable == false\nclick play\n"),
             Outcome::Passed)
       << report.str();
-  EXPECT_EQ(run("launch\nclick ghost\nclick parked\nclick box\n"), Outcome::Failed);
+  EXPECT_EQ(run("launch\nclick ghost\nclick parked\nclick box\nclick late\n"), Outcome::Failed);
   std::string r = report.str();
   EXPECT_NE(r.find("t.scn:2: expected ghost clickable but saw hidden"), std::string::npos) << r;
   EXPECT_NE(r.find("t.scn:3: expected parked clickable but saw off stage"), std::string::npos) << r;
   EXPECT_NE(r.find("t.scn:4: expected box clickable but saw not a button"), std::string::npos) << r;
+  EXPECT_NE(r.find("t.scn:5: expected late clickable but saw no such clip"), std::string::npos) << r;
 }
 
 TEST_F(TinyGame, UnresolvedPathsBreakTheScriptExceptForExists) {
   EXPECT_EQ(run("launch\nexpect nothing/here exists == false\nexpect late/x exists == false\n"), Outcome::Passed)
       << report.str();
-  for (std::string_view line : {"click nothing", "expect late text == \"\"", "drag fish nowhere", "moveto nowhere",
+  for (std::string_view line : {"press nothing", "expect late text == \"\"", "drag fish nowhere", "moveto nowhere",
                                 "set nowhere text \"1\"", "dump nowhere", "until nowhere visible == true"}) {
     std::ostringstream().swap(report);
     EXPECT_EQ(run("launch\n" + std::string(line) + "\nexpect step == 99\n"), Outcome::Broken) << line;

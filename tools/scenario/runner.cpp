@@ -150,8 +150,9 @@ Outcome Runner::runCommand(const Command& c) {
       for (int64_t i = 0; i < c.count && !stage.exited(); ++i) step();
       return o;
     case K::Click: {
-      Clip* b = need(c.line, c.path, o);
-      if (!b) return o;
+      // A player cannot click a button that is not there: a failed check, not a broken script.
+      Clip* b = resolve(stage, c.path);
+      if (!b) return fail(c.line, c.path + " clickable", "no such clip");
       std::string why = whyNotClickable(stage, *b);
       if (!why.empty()) return fail(c.line, c.path + " clickable", why);
       stage.click(*b);
