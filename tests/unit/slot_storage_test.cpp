@@ -197,6 +197,38 @@ TEST(SlotFiles, AFailedWriteKeepsTheOldValue) {
   }
 }
 
+TEST(SlotFiles, AFolderThatCannotSyncStillGetsTheNewValue) {
+  Folder f;
+  FileSlotStore store(f.path());
+  store.faultHook = [](std::string_view step) { return step != "dirsync"; };
+  store.write("lvl5", "l5", 70);
+  EXPECT_TRUE(store.flush("lvl5"));
+  EXPECT_EQ(readFresh(f, "lvl5", "l5"), 70);
+}
+
+TEST(SlotFiles, AFullDeviceKeepsTheOldValue) {
+  Folder f;
+  f.put("lvl2.slot", "l2 20\n");
+  // The temporary file lands on a device that is always full.
+  ASSERT_EQ(::symlink("/dev/full", f.file("lvl2.slot.tmp").c_str()), 0);
+  FileSlotStore store(f.path());
+  EXPECT_EQ(store.read("lvl2", "l2"), 20);
+  store.write("lvl2", "l2", 25);
+  EXPECT_FALSE(store.flush("lvl2"));
+  EXPECT_EQ(store.read("lvl2", "l2"), 25);  // the game goes on with it for this run
+  EXPECT_EQ(readFresh(f, "lvl2", "l2"), 20);
+  EXPECT_EQ(f.names(), (std::set<std::string>{"lvl2.slot"}));
+}
+
+TEST(SlotFiles, AFolderThatTakesNoNewFilesRefusesTheWriteQuietly) {
+  // Not even the super-user may create files here.
+  FileSlotStore store("/proc/self");
+  EXPECT_FALSE(store.read("lvl1", "l1").has_value());
+  store.write("lvl1", "l1", 10);
+  EXPECT_FALSE(store.flush("lvl1"));
+  EXPECT_EQ(store.read("lvl1", "l1"), 10);
+}
+
 // The process dies at each point of a write: afterwards the slot reads the old value or the
 // new one, never anything else.
 TEST(SlotFiles, AProcessKilledMidWriteLeavesTheOldValueOrTheNew) {

@@ -48,7 +48,8 @@ double readNumber(std::string_view text) {
     bool tiny = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
     return tiny ? 0.0 : std::numeric_limits<double>::quiet_NaN();
   }
-  if (result.ec != std::errc() || !std::isfinite(value)) return std::numeric_limits<double>::quiet_NaN();
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+    return std::numeric_limits<double>::quiet_NaN();
   return value;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,7 @@ bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -76,7 +78,12 @@ std::map<std::string, double, std::less<>>& FileSlotStore::load(std::string_view
   char buffer[1024];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      content.clear();  // unreadable: an empty slot, never a part of the file
+      break;
+    }
+    if (n == 0) break;
     content.append(buffer, static_cast<size_t>(n));
     if (content.size() > kMaxSlotFile) break;
   }
@@ -113,6 +120,8 @@ bool FileSlotStore::flush(std::string_view slot) {
     ::unlink(temp.c_str());
     return false;
   }
+  // The new file is in place; syncing the folder makes the rename itself last.
+  if (!step("dirsync")) return true;
   int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

@@ -25,8 +25,9 @@ class FileSlotStore : public SlotStore {
   static std::string serialise(const std::map<std::string, double, std::less<>>& keys);
   std::string pathOf(std::string_view slot) const;
 
-  // Test hook: called before each step of a write ("open", "write", "sync", "rename"); returning
-  // false makes that step fail as the device would.
+  // Test hook: called before each step of a write ("open", "write", "sync", "rename",
+  // "dirsync"); returning false makes that step fail as the device would (a failed "dirsync"
+  // leaves the new file in place, as a device that cannot sync folders does).
   std::function<bool(std::string_view step)> faultHook;
 
  private:
