@@ -66,6 +66,21 @@ void addStandIns(KindLibrary& lib) {
     });
     t.start();
   }).build());
+  // Hunger holders that starve their pond out after 25 seconds and send its fish sale into its
+  // closing entry, as the real ones do at the end of their starvation stages.
+  for (std::string suffix : {"", "_2", "_3"}) {
+    lib.add(KindBuilder("mt.hunger" + suffix)
+                .frames(600)
+                .look(kBox)
+                .stopAt(1)
+                .stopAt(600, [suffix](Clip& c) {
+                  Clip& farm = c.parent();
+                  farm.child("jmlikan" + suffix).setText("0");
+                  farm.child("brtikan" + suffix).setText("0");
+                  farm.child("jualiikanmc" + suffix).gotoAndPlay(35);
+                })
+                .build());
+  }
   lib.add(KindBuilder("mt.daymc").child("timermc", "mt.timermc", 1, 1).build());
   lib.add(KindBuilder("mt.goal2").child("cprofit", "mt.field", 1, 1).build());
 }
@@ -100,7 +115,8 @@ void addFarm(KindLibrary& lib, int level) {
     place("statusbg" + s, "mt.control", 20, 860, false);
     if (level >= 3)
       for (const char* c : {"jualx", "pakanx", "obatx", "airx"}) place(c + n, "mt.field");
-    for (const char* c : {"statlapar", "statsakit", "statair", "kolam80", "kolam803k"}) place(c + s, "mt.holder");
+    place("statlapar" + s, "mt.hunger" + s);
+    for (const char* c : {"statsakit", "statair", "kolam80", "kolam803k"}) place(c + s, "mt.holder");
     for (const char* c : {"kolam1k100", "kolam2k100", "kolam3k100", "kolam3k80", "kolam100", "maxmc"})
       place(c + s, "mt.control", 20, 860, false);
     for (const char* c : {"buangairbtn", "isiairbtn"}) place(c + s, "mt.button", 300, 800, false);
@@ -628,6 +644,319 @@ expect farm/gameover frame == 2
 expect farm/daymc/timermc text == "0"
 expect farm/kasihpakanmc visible == false
 expect farm/buypakanbtn x == -100
+)"),
+            "");
+}
+
+// One sale load per visit: the fields before the drop and what the load earns.
+struct LoadCase {
+  const char* fish;
+  const char* weight;
+  const char* sold;     // the fish pop-up
+  const char* revenue;  // the money pop-up and what the money and the counter gain
+  const char* left;     // the fish count after the load
+};
+
+TEST_F(MarketDialogs, SaleRevenueByWeightRoundsHalvesUp) {
+  const LoadCase cases[] = {
+      {"1000", "250", "-750", "+188", "250"},  // 187.5
+      {"1000", "210", "-750", "+158", "250"},  {"1000", "230", "-750", "+173", "250"},
+      {"1000", "270", "-750", "+203", "250"},  {"1000", "310", "-750", "+233", "250"},
+      {"1000", "290", "-750", "+217", "250"},  // just under 217.5 in floating point
+      {"1000", "200", "-750", "+150", "250"},  {"1000", "199", "-750", "+112", "250"},  // 111.9375
+      {"1000", "120", "-750", "+68", "250"},   // small fish, 67.5
+      {"2000", "190", "-750", "+107", "1250"},  // 106.875
+      {"750", "250", "-750", "+188", "0"},     // the last 750 by subtraction
+      {"300", "205", "-300", "+61", "0"},      // a final load just under 61.5
+      {"749", "200", "-749", "+150", "0"},     // 149.8
+      {"749", "199", "-749", "+112", "0"},     // 111.78825
+      {"500", "190", "-500", "+71", "0"},      // 71.25
+      {"1", "50", "-1", "+0", "0"},
+      {"1000", "-10", "-750", "+0", "250"},    // fish that weigh less than nothing earn nothing
+  };
+  std::string script = enterLevel(3);
+  for (const LoadCase& c : cases) {
+    script += std::string("set farm/jmlikan text \"") + c.fish + "\"\nset farm/brtikan text \"" + c.weight +
+              "\"\nset farm/jmluang text \"1000\"\nset farm/jualx1 text \"5\"\nclick farm/sellikanbtn\n"
+              "until farm/jualiikanmc frame == 28\ndrag farm/jualiikanmc/jikan farm/jualiikanmc/target1\n"
+              "expect farm/ikanmin/ikanmin1/ikanmin2 text == \"" + c.sold + "\"\n" +
+              "expect farm/uangplus/uangplus1/uangplus2 text == \"" + c.revenue + "\"\n" +
+              "expect farm/jmluang number == " + std::to_string(1000 + std::stoi(c.revenue + 1)) + "\n" +
+              "expect farm/jualx1 number == " + std::to_string(5 + std::stoi(c.revenue + 1)) + "\n" +
+              "expect farm/jmlikan text == \"" + c.left + "\"\n" +
+              "expect farm/jualiikanmc/jikan x == 700\nexpect farm/jualiikanmc/jikan alpha == 0\n"
+              "expect farm/jualiikanmc/truckikan playing == true\n"
+              "set farm/jmlikan text \"1000\"\nclick farm/jualiikanmc/skipbtn\nuntil farm/jualiikanmc frame == 1 max 9\n";
+  }
+  EXPECT_EQ(run(script), "");
+}
+
+TEST_F(MarketDialogs, FourLoadsEndAVisitAndTheEmptyPondIsHarvested) {
+  EXPECT_EQ(run(enterLevel(3) + R"(
+set farm/jmluang text "100"
+set farm/jmlikan text "3000"
+set farm/brtikan text "250"
+set farm/jualx1 text "0"
+set farm/pakanx1 text "10"
+set farm/obatx1 text "1"
+set farm/airx1 text "1"
+click farm/sellikanbtn
+frames 1
+expect farm/buangairbtn visible == false
+expect farm/kasihobatmc visible == false
+expect farm/buyikanbtn_2 x == 100
+expect farm/sellikanbtn_2 y == -100
+expect farm/sellikanbtn x == -100
+until farm/jualiikanmc frame == 28
+set farm/daymc/timermc text "0"
+mark
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+expect event "touch.mp3"
+frames 1
+expect farm/jualiikanmc/truckikan frame == 2
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+frames 1
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+frames 1
+expect farm/jualiikanmc/truckikan frame == 4
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+expect farm/jmlikan text == "0"
+expect farm/jmluang text == "852"
+expect farm/jualx1 text == "752"
+expect farm/kolam1k100 visible == false
+until farm/jualiikanmc/truckikan frame == 19 max 15
+expect farm/jualiikanmc frame == 28
+until farm/jualiikanmc frame == 1 max 8
+expect farm/daymc/timermc text == "0"
+expect farm/sukses/smoney text == "390"
+expect farm/sukses/fmoney text == "752"
+expect farm/sukses/tscore text == "362"
+expect farm/jualx1 text == "0"
+expect farm/pakanx1 text == "0"
+expect farm/obatx1 text == "0"
+expect farm/airx1 text == "0"
+expect farm/brtikan text == "0"
+expect farm/isiairbtn visible == true
+expect farm/sellikanbtn visible == false
+expect farm/buyikanbtn visible == false
+expect farm/buangairbtn visible == false
+expect farm/statlapar frame == 1
+expect farm/statlapar playing == false
+expect farm/sukses playing == true
+frames 1
+expect farm/sukses frame == 2
+expect farm/sukses visible == true
+expect farm/sukses/keepbtn visible == true
+expect farm/kasihobatmc visible == true
+expect farm/buyikanbtn_2 x == 735
+seconds 1
+expect farm/daymc/timermc text == "1"
+click farm/sukses/keepbtn
+expect farm/goal2/cprofit text == "362"
+)"),
+            "");
+}
+
+TEST_F(MarketDialogs, SaleDropsThatSellNothingAndAPressOnAnEmptyPond) {
+  EXPECT_EQ(run(enterLevel(4) + R"(
+set farm/jmluang text "100"
+set farm/jmlikan text "3001"
+set farm/brtikan text "250"
+click farm/sellikanbtn
+until farm/jualiikanmc frame == 28
+mark
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+expect noevent "uangplus"
+expect farm/jmluang text == "100"
+expect farm/jualiikanmc/jikan alpha == 1
+expect farm/jualiikanmc/jikan x == 800
+expect farm/jualiikanmc/jikan y == 700
+expect farm/jualiikanmc/truckikan frame == 1
+press farm/jualiikanmc/jikan
+moveby 0 -300
+release
+expect farm/jualiikanmc/jikan x == 700
+expect farm/jualiikanmc/jikan alpha == 0
+set farm/jmlikan text "0"
+set farm/jualx1 text "40"
+set farm/pakanx1 text "4"
+set farm/obatx1 text "0"
+set farm/airx1 text "2"
+mark
+press farm/jualiikanmc/jikan
+expect noevent "touch.mp3"
+release
+frames 1
+expect farm/jualiikanmc frame == 29
+until farm/jualiikanmc frame == 1 max 7
+expect farm/sukses/smoney text == "222"
+expect farm/sukses/fmoney text == "40"
+expect farm/sukses/tscore text == "-182"
+)"),
+            "");
+}
+
+TEST_F(MarketDialogs, AStarvedPondsClosingEntrySettlesTheHarvest) {
+  // Pond 1 starves out while the fish truck of pond 2 is open: the sale's exit runs from idle,
+  // settles the pond and puts the market buttons home while the truck still waits.
+  EXPECT_EQ(run(enterLevel(4) + R"(
+set farm/jmluang text "50"
+set farm/jualx1 text "0"
+set farm/pakanx1 text "0"
+set farm/obatx1 text "0"
+set farm/airx1 text "0"
+click farm/buyikanbtn
+until farm/beliikanmc frame == 28
+drag farm/beliikanmc/ikan1 farm/beliikanmc/target1
+expect farm/statlapar playing == true
+drag farm/beliikanmc/ikan2 farm/beliikanmc/target1
+until farm/beliikanmc frame == 1 max 60
+expect farm/statlapar frame < 540
+until farm/statlapar frame == 540
+click farm/buyikanbtn_2
+until farm/beliikanmc_2 frame == 28
+expect farm/sellikanbtn x == -100
+set farm/daymc/timermc text "0"
+until farm/statlapar frame == 600
+expect farm/jualiikanmc frame == 35
+frames 1
+expect farm/jualiikanmc frame == 1
+expect farm/sukses/smoney text == "150"
+expect farm/sukses/fmoney text == "0"
+expect farm/sukses/tscore text == "-150"
+expect farm/statlapar frame == 1
+expect farm/isiairbtn visible == true
+expect farm/sellikanbtn x == 1020
+expect farm/sellikanbtn visible == false
+expect farm/kasihpakanmc visible == true
+expect farm/beliikanmc_2 frame == 28
+seconds 1
+expect farm/daymc/timermc text == "1"
+)"),
+            "");
+}
+
+TEST_F(MarketDialogs, LevelFinalResultOfTheFirstTwoLevels) {
+  // Level 2: the money less 500; a later harvest leaves the waiting result as it is.
+  EXPECT_EQ(run(enterLevel(2) + R"(
+set farm/jmluang text "780"
+set farm/jmlikan text "100"
+set farm/brtikan text "200"
+click farm/sellikanbtn
+until farm/jualiikanmc frame == 28
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+expect farm/jmluang text == "800"
+expect farm/buyikanbtn visible == true
+expect farm/buyikanbtn x == -100
+press farm/jualiikanmc/jikan
+release
+until farm/jualiikanmc frame == 1 max 9
+expect farm/sukses/smoney text == "800"
+expect farm/sukses/fmoney text == "0"
+expect farm/sukses/tscore text == "300"
+expect farm/buyikanbtn visible == false
+expect farm/buyikanbtn x == 1020
+expect farm/isiairbtn visible == true
+frames 1
+expect farm/sukses frame == 2
+)"),
+            "");
+  // Level 1: the pond stays filled and offers fish seed again; a second harvest while the
+  // result waits changes nothing on it.
+  EXPECT_EQ(run(enterLevel(1) + R"(
+set farm/jmluang text "380"
+set farm/jmlikan text "100"
+set farm/brtikan text "200"
+click farm/sellikanbtn
+frames 1
+expect farm/buypakanbtn visible == false
+until farm/jualiikanmc frame == 28
+expect farm/tutjualikan playing == true
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+expect farm/buyikanbtn visible == true
+expect farm/buyikanbtn clickable == true
+click farm/jualiikanmc/skipbtn
+until farm/jualiikanmc frame == 1 max 9
+expect farm/sukses/smoney text == "400"
+expect farm/sukses/tscore text == "-100"
+expect farm/buyikanbtn visible == true
+expect farm/sellikanbtn visible == false
+expect farm/buypakanbtn visible == false
+expect farm/isiairbtn visible == false
+expect farm/statlapar frame == 1
+expect farm/brtikan text == "0"
+frames 1
+expect farm/sukses frame == 2
+set farm/jmluang text "1000"
+click farm/buyikanbtn
+until farm/beliikanmc frame == 28
+expect farm/tutikan playing == true
+expect farm/statusbg visible == true
+drag farm/beliikanmc/ikan1 farm/beliikanmc/target1
+expect farm/statlapar playing == true
+expect farm/statsakit playing == false
+drag farm/beliikanmc/ikan2 farm/beliikanmc/target1
+drag farm/beliikanmc/ikan3 farm/beliikanmc/target1
+until farm/beliikanmc frame == 1 max 60
+expect farm/tutpakan playing == true
+expect farm/brtikan text == "100"
+expect farm/jmlpakan visible == true
+set farm/jmlikan text "10"
+set farm/brtikan text "300"
+click farm/sellikanbtn
+until farm/jualiikanmc frame == 28
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+click farm/jualiikanmc/skipbtn
+until farm/jualiikanmc frame == 1 max 9
+expect farm/jmluang text == "853"
+expect farm/buyikanbtn visible == true
+frames 2
+expect farm/sukses frame == 2
+expect farm/sukses/tscore text == "-100"
+expect farm/sukses/smoney text == "400"
+)"),
+            "");
+}
+
+TEST_F(MarketDialogs, TwoHarvestsInARowKeepBothProfits) {
+  // Pond 2 is harvested while pond 1's report still waits: its report opens once the first
+  // has been kept, and both profits count.
+  EXPECT_EQ(run(enterLevel(4) + R"(
+set farm/jmlikan text "500"
+set farm/brtikan text "400"
+set farm/jmlikan_2 text "600"
+set farm/brtikan_2 text "500"
+set farm/pakanx2 text "2"
+click farm/sellikanbtn
+until farm/jualiikanmc frame == 28
+drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
+click farm/jualiikanmc/skipbtn
+until farm/jualiikanmc frame == 1 max 9
+frames 1
+expect farm/sukses frame == 2
+expect farm/sukses/tscore text == "50"
+click farm/sellikanbtn_2
+frames 1
+expect farm/sellikanbtn_2 visible == false
+until farm/jualiikanmc_2 frame == 28
+drag farm/jualiikanmc_2/jikan farm/jualiikanmc_2/target1
+expect farm/jualx2 text == "300"
+click farm/jualiikanmc_2/skipbtn
+until farm/jualiikanmc_2 frame == 1 max 9
+expect farm/jualx2 text == "0"
+expect farm/pakanx2 text == "0"
+frames 2
+expect farm/sukses frame == 2
+expect farm/sukses/tscore text == "50"
+click farm/sukses/keepbtn
+expect farm/goal2/cprofit text == "50"
+until farm/sukses frame != 2 max 2
+until farm/sukses frame == 2 max 10
+expect farm/sukses/tscore text == "124"
+expect farm/sukses/smoney text == "176"
+expect farm/sukses/fmoney text == "300"
+click farm/sukses/keepbtn
+expect farm/goal2/cprofit text == "174"
 )"),
             "");
 }
