@@ -7,6 +7,11 @@ namespace ff::farm {
 void registerKinds(KindLibrary& library) {
   registerBasics(library);
   registerFarmScreens(library);
+  registerPopUpCounters(library);
+  registerNotices(library);
+  registerPondBuilds(library);
+  registerWaterActions(library);
+  registerFillPictures(library);
 }
 
 }  // namespace ff::farm

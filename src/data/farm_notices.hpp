@@ -1,0 +1,39 @@
+#pragma once
+// The notices of the farm screen: played once to tell the player why something was refused or
+// that the game is over. Each waits hidden on frame 1, shows and waits for OK on frame 2, and
+// does its closing work on frame 3.
+#include <array>
+
+namespace ff::data {
+
+inline constexpr int kNoticeFrames = 3;
+inline constexpr int kNoticeShows = 2;
+inline constexpr int kNoticeCloses = 3;
+
+enum class NoticeClose {
+  Plain,         // only hides again
+  PlayDialog,    // plays the farm's truck that waits on its armed frame, so its visit ends
+  LeaveLevel,    // sends the root sequence to the menu route
+};
+
+struct FarmNotice {
+  const char* instance;
+  NoticeClose close;
+  const char* dialog;  // the truck a refusal plays on
+  const char* words;
+};
+
+inline constexpr std::array<FarmNotice, 7> kFarmNotices{{
+    {"uangkrg", NoticeClose::Plain, "", "Not enough money"},
+    {"uangkrgpkn", NoticeClose::PlayDialog, "belipakanmc", "Not enough money for feed"},
+    {"wrkrgpkn", NoticeClose::PlayDialog, "belipakanmc", "The feed store is full"},
+    {"uangkrgobat", NoticeClose::PlayDialog, "beliobatmc", "Not enough money for medicine"},
+    {"wrkrgobat", NoticeClose::PlayDialog, "beliobatmc", "The medicine store is full"},
+    {"gameover", NoticeClose::LeaveLevel, "", "Game over: the money is gone"},
+    {"gameover2", NoticeClose::LeaveLevel, "", "Game over: day 30 and the first goal not met"},
+}};
+
+// The OK button inside a notice, in the notice's coordinates.
+inline constexpr double kNoticeOkX = 155, kNoticeOkY = 40;
+
+}  // namespace ff::data

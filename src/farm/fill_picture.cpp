@@ -1,0 +1,41 @@
+// A pond fill picture: the water rising in a pond. Frame 2 hides the pond's fill button; frame 30
+// shows the full pond (an empty pond) or hides the lowered water (a stocked pond) and stops
+// there until the harvest sends it back. Played again on frame 30 it runs out its tail and
+// waits idle on frame 1.
+#include "data/farm_layout.hpp"
+#include "data/pictures.hpp"
+#include "data/water_actions.hpp"
+#include "farm/farm_common.hpp"
+
+namespace ff::farm {
+namespace {
+
+ClipKind buildFillPicture(std::string id, int pond, bool stocked) {
+  KindBuilder b(std::move(id));
+  b.frames(data::kFillPictureFrames);
+  b.look(Look{0, 0, static_cast<float>(data::kSiteW), static_cast<float>(data::kSiteH), pictures::kPondWater,
+              kWaterBlue, "", 0});
+  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.script(data::kFillPictureStarts, [pond](Clip& c) {
+    c.setVisible(true);
+    c.parent().child(pondName("isiairbtn", pond)).setVisible(false);
+  });
+  b.stopAt(data::kFillPictureEnds, [pond, stocked](Clip& c) {
+    if (stocked)
+      c.parent().child(pondName("kolam3k80", pond)).setVisible(false);
+    else
+      c.parent().child(pondName("kolam100", pond)).setVisible(true);
+  });
+  return b.build();
+}
+
+}  // namespace
+
+void registerFillPictures(KindLibrary& library) {
+  for (int pond = 1; pond <= data::kMaxPonds; ++pond) {
+    library.add(buildFillPicture(emptyFillPictureKind(pond), pond, false));
+    library.add(buildFillPicture(stockedFillPictureKind(pond), pond, true));
+  }
+}
+
+}  // namespace ff::farm

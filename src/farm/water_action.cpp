@@ -1,0 +1,108 @@
+// The water actions of a pond: the first fill of a pond without fish, the drain of a stocked
+// pond and the refill of a drained one. Each runs 60 frames: frame 2 hides the button that
+// started it and plays the water sound, frame 40 does its work, frame 60 shows the next button.
+#include "data/farm_layout.hpp"
+#include "data/pictures.hpp"
+#include "data/water_actions.hpp"
+#include "farm/farm_common.hpp"
+
+namespace ff::farm {
+namespace {
+
+using data::WaterCopy;
+using data::WaterRole;
+
+void charge(Clip& farm) {
+  popUp(farm, "uangmin", 1, data::kWaterPopUp);
+  Clip& money = farm.child("jmluang");
+  money.setNumber(money.number() - data::kWaterPrice);
+}
+
+// Lowers the death rate of the pond's sickness holder when it is high.
+void deathRateRelief(Clip& farm, int pond) {
+  Clip& rate = farm.child(pondName("statsakit", pond)).child("bonusl");
+  const double b = rate.number();
+  if (b > data::kReliefSmallAbove && b <= data::kReliefSmallUpTo)
+    rate.setNumber(b - 1);
+  else if (b > data::kReliefSmallUpTo && b <= data::kReliefLargeUpTo)
+    rate.setNumber(b - 2);
+  else
+    rate.setNumber(b);
+}
+
+void acts(Clip& farm, const WaterCopy& copy, int pond) {
+  switch (copy.role) {
+    case WaterRole::FirstFill:
+      if (copy.counts) countOne(farm, data::pondLayout(pond).fillsCounter);
+      charge(farm);
+      break;
+    case WaterRole::Refill:
+      farm.child(pondName("kolam3k80", pond)).setVisible(false);
+      charge(farm);
+      if (copy.counts) countOne(farm, data::pondLayout(pond).fillsCounter);
+      if (copy.rewinds) rewind(farm.child(pondName("statair", pond)), data::kWaterRewind);
+      if (copy.relief) deathRateRelief(farm, pond);
+      break;
+    case WaterRole::Drain:
+      farm.child(pondName("kolam3k80", pond)).setVisible(true);
+      break;
+  }
+}
+
+void ends(Clip& action, const WaterCopy& copy, int pond) {
+  Clip& farm = action.parent();
+  if (copy.tutorial) {
+    action.stop();
+    action.setVisible(false);
+    farm.child("beliikanmc").play();
+    return;
+  }
+  switch (copy.role) {
+    case WaterRole::FirstFill:
+      for (const char* base : {"buyikanbtn", "statusbg", "jmlikan", "brtikan"})
+        farm.child(pondName(base, pond)).setVisible(true);
+      break;
+    case WaterRole::Refill:
+      farm.child(pondName("buangairbtn", pond)).setVisible(true);
+      break;
+    case WaterRole::Drain:
+      farm.child(pondName("isiairbtn", pond)).setVisible(true);
+      break;
+  }
+  action.gotoAndStop(1);
+}
+
+ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
+  const char* caption = copy.role == WaterRole::Drain ? "Letting water out" : "Filling";
+  KindBuilder b(std::move(id));
+  b.frames(data::kWaterFrames);
+  b.look(Look{0, 0, 70, 60, pictures::kSplash, kWaterBlue, caption, 12});
+  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.script(data::kWaterStarts, [copy, pond](Clip& c) {
+    c.setVisible(true);
+    if (!copy.tutorial)
+      c.parent().child(pondName(copy.role == WaterRole::Drain ? "buangairbtn" : "isiairbtn", pond)).setVisible(false);
+    playSound(c, data::kWaterSound);
+  });
+  b.script(data::kWaterActs, [copy, pond](Clip& c) { acts(c.parent(), copy, pond); });
+  b.script(data::kWaterFrames, [copy, pond](Clip& c) { ends(c, copy, pond); });
+  return b.build();
+}
+
+}  // namespace
+
+void registerWaterActions(KindLibrary& library) {
+  for (const auto& level : data::kLevelWater) {
+    const int ponds = level.refillAndDrain ? data::kMaxPonds : 1;
+    for (int pond = 1; pond <= ponds; ++pond) {
+      const bool first = pond == 1;
+      library.add(buildWaterAction(firstFillKind(level.level, pond),
+                                   first ? level.pond1FirstFill : data::kPlainFirstFill, pond));
+      if (!level.refillAndDrain) continue;
+      library.add(buildWaterAction(refillKind(level.level, pond), first ? level.pond1Refill : data::kReliefRefill, pond));
+      library.add(buildWaterAction(drainKind(level.level, pond), data::kDrain, pond));
+    }
+  }
+}
+
+}  // namespace ff::farm
