@@ -144,6 +144,8 @@ TEST_F(TinyGame, OrderOfSetUpAndRunningLinesIsEnforced) {
   EXPECT_EQ(run("click play\n"), Outcome::Broken);
   EXPECT_EQ(run("launch\nlaunch\n"), Outcome::Broken);
   EXPECT_EQ(run("launch\nset box text \"3\"\n"), Outcome::Broken) << "not a text field";
+  EXPECT_EQ(run("launch\nexpect box number == 0\n"), Outcome::Broken) << "not a text field";
+  EXPECT_EQ(run("launch\nexpect box text == \"\"\n"), Outcome::Broken) << "not a text field";
   // A malformed line anywhere stops the file before anything runs.
   EXPECT_EQ(run("launch\nframes 3\nframes x\n"), Outcome::Broken);
   EXPECT_EQ(steps, 0);

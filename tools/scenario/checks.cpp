@@ -91,6 +91,8 @@ Verdict evaluate(const Check& check, const CheckContext& cx) {
   Clip* c = resolve(cx.stage, check.path);
   if (check.prop == Prop::Exists) return fromBool(c != nullptr, check.op, check.value.boolean);
   if (!c) return {Verdict::Kind::Broken, "path " + check.path + " does not resolve"};
+  if ((check.prop == Prop::Text || check.prop == Prop::Number) && !c->kind().textField)
+    return {Verdict::Kind::Broken, check.path + " is not a text field"};
   switch (check.prop) {
     case Prop::Text: {
       bool same = c->text() == check.value.text;
