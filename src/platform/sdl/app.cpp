@@ -25,6 +25,13 @@ bool keyFor(SDL_Keycode k, Key& out) {
   }
 }
 
+// Whether a press at this point would be taken: a shown button or a clip with a press handler.
+bool pressable(const Stage& stage, double x, double y) {
+  for (Clip* c = stage.hitTest(x, y); c && !c->isNull(); c = &c->parent())
+    if (c->kind().button ? stage.clickable(*c) : c->hasPressHandler()) return true;
+  return false;
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(bool shown, bool fullscreen) {
@@ -114,6 +121,8 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
 
   StepClock clock;
   bool active = true;
+  SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!stage.exited() && !device.exitRequested()) {
@@ -130,7 +139,10 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
         case WindowAction::None: break;
       }
       if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) stage.pointerDown(e.button.x, e.button.y);
-      if (e.type == SDL_MOUSEMOTION) stage.pointerMove(e.motion.x, e.motion.y);
+      if (e.type == SDL_MOUSEMOTION) {
+        stage.pointerMove(e.motion.x, e.motion.y);
+        SDL_SetCursor(stage.dragged() || pressable(stage, e.motion.x, e.motion.y) ? hand : arrow);
+      }
       if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         Key k;
@@ -148,6 +160,8 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   }
   if (!options.screenshot.empty()) win.scene().screenshot(stage, ads.bannerShown(), options.screenshot);
   sound.stopAll();
+  if (arrow) SDL_FreeCursor(arrow);
+  if (hand) SDL_FreeCursor(hand);
   return 0;
 }
 

@@ -42,7 +42,20 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
       drawFieldText(cv, s);
     }
   }
-  for (const auto& child : c.children()) drawClip(*child, ox, oy, a, seconds);
+  for (const auto& child : c.children())
+    if (child.get() != dragged_) drawClip(*child, ox, oy, a, seconds);
+}
+
+void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
+  // What the player carries is drawn over everything else, at its place in the tree.
+  const Clip* d = dragged_;
+  if (!d || !d->shownOnScreen()) return;
+  double alpha = 1;
+  for (const Clip* p = &d->parent(); p && !p->isNull(); p = &p->parent()) alpha *= std::clamp(p->alpha(), 0.0, 1.0);
+  const Clip& parent = d->parent();
+  float ox = parent.isNull() ? 0 : float(stage.globalX(parent)), oy = parent.isNull() ? 0 : float(stage.globalY(parent));
+  dragged_ = nullptr;
+  drawClip(*d, ox, oy, alpha, seconds);
 }
 
 void SceneRenderer::draw(const Stage& stage, bool banner) {
@@ -58,7 +71,11 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   SDL_FRect stageRect{0, 0, float(kStageWidth), float(kStageHeight)};
   SDL_RenderFillRectF(renderer_, &stageRect);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
-  if (stage.launched()) drawClip(stage.root(), 0, 0, 1.0, seconds);
+  if (stage.launched()) {
+    dragged_ = stage.dragged();
+    drawClip(stage.root(), 0, 0, 1.0, seconds);
+    drawDragged(stage, seconds);
+  }
   if (banner) {
     paint_.setOpacity(1);
     Canvas cv{paint_, text_};

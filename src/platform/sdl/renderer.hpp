@@ -22,9 +22,11 @@ class SceneRenderer {
 
  private:
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
+  void drawDragged(const Stage& stage, double seconds);
   SDL_Renderer* renderer_;
   Painter paint_;
   TextPainter text_;
+  const Clip* dragged_ = nullptr;  // left out of the tree walk, drawn last
 };
 
 }  // namespace ff::sdl
