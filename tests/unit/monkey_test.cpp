@@ -126,8 +126,8 @@ TEST(Monkey, PrintsItsRunAsAScenarioEndingInChecks) {
   o.traceEffects = true;
   ASSERT_TRUE(runMonkey(lib, o).ok);
   std::string s = script.str();
-  EXPECT_EQ(s.find("# Random play, seed 5.\nslot lvl1 l1 0\n"), 0u) << s;
+  EXPECT_EQ(s.find("# Random play, seed 5.\nslot lvl1 l1 -100000\n"), 0u) << s;
   EXPECT_NE(s.find("seed 5\nlaunch\n# step 1\n# event 0\n"), std::string::npos) << s;
   EXPECT_NE(s.find("expect step == 1\nexpect farm/jmluang text == "), std::string::npos) << s;
-  EXPECT_NE(s.find("expect slot lvl6 l6 == 0\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("expect slot lvl6 l6 == -100000\n"), std::string::npos) << s;
 }

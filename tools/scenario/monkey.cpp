@@ -27,6 +27,7 @@ namespace ff::scenario {
 namespace {
 
 constexpr int kLastStep = 21;
+constexpr double kPresetScore = -100000;
 const char* const kSlots[] = {"lvl1", "lvl2", "lvl3", "lvl4", "lvl5", "lvl6"};
 const char* const kKeys[] = {"l1", "l2", "l3", "l4", "l5", "l6"};
 
@@ -329,7 +330,7 @@ void Monkey::event() {
     perform(c, "click " + b.path);
   } else if (r < 60 && !t.handles.empty()) {
     drag(t);
-  } else if (r >= 60 && r < 66) {
+  } else if (r >= 60 && r < 64) {
     static const std::pair<Key, const char*> keys[] = {
         {Key::Back, "back"}, {Key::Back, "back"}, {Key::Menu, "menu"}, {Key::Home, "home"}};
     const auto& k = keys[below(4)];
@@ -337,7 +338,7 @@ void Monkey::event() {
     c.kind = Command::Kind::Key;
     c.hardKey = k.first;
     perform(c, std::string("key ") + k.second);
-  } else if (r >= 66 && r < 68) {
+  } else if (r >= 64 && r < 65) {
     perform(plain(Command::Kind::Deactivate), "deactivate");
   } else {
     idle();
@@ -348,15 +349,16 @@ MonkeyResult Monkey::run() {
   TempFolder temp;
   const std::string& folder = options_.dataFolder.empty() ? temp.path() : options_.dataFolder;
   print("# Random play, seed " + std::to_string(options_.seed) + ".");
-  // Every level open: each empty slot gets 0, so that any real score is better.
+  // Every level open: each empty slot gets a score far below any the game gives, so that every
+  // real final result is stored and the store rule is played too.
   {
     FileSlotStore disk(folder);
     for (int i = 0; i < 6; ++i) {
       std::optional<double> v = disk.read(kSlots[i], kKeys[i]);
       if (!v) {
-        disk.write(kSlots[i], kKeys[i], 0);
+        disk.write(kSlots[i], kKeys[i], kPresetScore);
         disk.flush(kSlots[i]);
-        v = 0.0;
+        v = kPresetScore;
       }
       print(std::string("slot ") + kSlots[i] + " " + kKeys[i] + " " + formatNumber(*v));
       watch_.noteStored(kSlots[i], kKeys[i], *v);
