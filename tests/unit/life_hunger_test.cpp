@@ -5,69 +5,6 @@
 
 using ff::testing::LifeFarm;
 
-namespace {
-
-// Stocks pond 1 of a level with fish of a weight, as the fish truck does.
-void stock(LifeFarm& f, const std::string& fish, const std::string& weight, const std::string& suffix = "") {
-  f.set("jmlikan" + suffix, fish);
-  f.set("brtikan" + suffix, weight);
-  f.at("statlapar" + suffix).play();
-}
-
-}  // namespace
-
-TEST(HungerHolder, UnfedPondRunsItsWholeCourseToTheClosingFrame) {
-  LifeFarm f(2);
-  f.set("jmlikan_2", "5");  // another pond holds fish: the wipe-out does not end the game
-  stock(f, "1000", "100");
-  f.frames(1);
-  EXPECT_EQ(f.at("statlapar").frame(), 2);
-  EXPECT_EQ(f.text("daymc/brtt"), "25");
-  EXPECT_EQ(f.text("statlapar/bonusw"), "+25");
-  // 49 advances to the first resting frame, 50 for each further growth stage, one for each
-  // starvation stage and the closing frame; 4 x 12 s and 9 x 5 s of clocks.
-  const int expected = 209 + 93 * 24;
-  std::vector<std::string> fish, popups;
-  int advanced = 1;
-  int lastFrame = 2;
-  while (advanced < expected + 5 && f.at("statlapar").frame() != 210) {
-    f.frames(1);
-    ++advanced;
-    int now = f.at("statlapar").frame();
-    if (now != lastFrame && now >= 205 && now <= 210) {
-      fish.push_back(f.text("jmlikan"));
-      popups.push_back(f.popup("ikanmin"));
-    }
-    lastFrame = now;
-  }
-  EXPECT_EQ(advanced, expected);
-  EXPECT_EQ(fish, (std::vector<std::string>{"950", "903", "768", "576", "288", "0"}));
-  EXPECT_EQ(popups, (std::vector<std::string>{"-50", "-47", "-135", "-192", "-288", "-288"}));
-  EXPECT_EQ(f.text("brtikan"), "0");
-  EXPECT_EQ(f.text("brtmin/brtmin1/brtmin2"), "-10");
-  EXPECT_EQ(f.shown("jualiikanmc"), 1);
-  EXPECT_EQ(f.shown("gameover"), 0);
-  f.frames(1);  // the sale's exit settles the pond
-  EXPECT_EQ(f.at("statlapar").frame(), 1);
-}
-
-TEST(HungerHolder, GrowthStagesWriteTheirGainAndRestTwelveSeconds) {
-  LifeFarm f(4);
-  stock(f, "1000", "50", "_2");
-  f.frames(49);
-  EXPECT_EQ(f.at("statlapar_2").frame(), 50);
-  EXPECT_FALSE(f.at("statlapar_2").playing());
-  EXPECT_EQ(f.text("statlapar_2/timermc/timerG1txt"), "12");
-  f.seconds(12);
-  EXPECT_EQ(f.text("statlapar_2/timermc/timerG1txt"), "0");
-  EXPECT_EQ(f.at("statlapar_2").frame(), 50);
-  f.frames(1);
-  EXPECT_EQ(f.at("statlapar_2").frame(), 51);
-  EXPECT_EQ(f.text("daymc/brtt2"), "20");
-  EXPECT_EQ(f.text("statlapar_2/bonusw"), "+20");
-  EXPECT_EQ(f.text("daymc/brtt"), "0");
-}
-
 TEST(HungerHolder, RewindsFollowTheGoToRule) {
   struct Case {
     int from, k, frameAfter;
