@@ -12,6 +12,8 @@ void registerKinds(KindLibrary& library) {
   registerPondBuilds(library);
   registerWaterActions(library);
   registerFillPictures(library);
+  registerPondTools(library);
+  registerSplashes(library);
 }
 
 }  // namespace ff::farm

@@ -1,0 +1,39 @@
+// A splash animation over a pond: played by its tool after a feeding or a dose, it runs frames
+// 2 to 19 once with its sounds and waits again on frame 1. The tutorial farm's feeding splash
+// ends by asking the player to sell.
+#include "data/pictures.hpp"
+#include "data/pond_tools.hpp"
+#include "farm/farm_common.hpp"
+
+namespace ff::farm {
+namespace {
+
+ClipKind buildSplash(std::string id, data::SplashForm form) {
+  const bool medicine = form == data::SplashForm::Medicine;
+  KindBuilder b(std::move(id));
+  b.frames(data::kSplashFrames);
+  b.look(Look{0, 0, static_cast<float>(data::kSplashW), static_cast<float>(data::kSplashH), pictures::kSplash,
+              medicine ? kCream : kWaterBlue, medicine ? "Medicine" : "Fed", 12});
+  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.script(2, [medicine](Clip& c) {
+    c.setVisible(true);
+    playSound(c, data::kSplashSound);
+    if (medicine) playSound(c, data::kMedicineSound);
+  });
+  if (!medicine) b.script(data::kSplashSecondSound, [](Clip& c) { playSound(c, data::kSplashSound); });
+  b.script(data::kSplashFrames, [form](Clip& c) {
+    if (form == data::SplashForm::FeedingWithSellHint) c.parent().parent().child(data::kSellHint).play();
+    c.gotoAndStop(1);
+  });
+  return b.build();
+}
+
+}  // namespace
+
+void registerSplashes(KindLibrary& library) {
+  library.add(buildSplash("farm.splash.feed", data::SplashForm::Feeding));
+  library.add(buildSplash("farm.splash.feed.hint", data::SplashForm::FeedingWithSellHint));
+  library.add(buildSplash("farm.splash.medicine", data::SplashForm::Medicine));
+}
+
+}  // namespace ff::farm
