@@ -326,6 +326,7 @@ void Stage::launch(std::string_view rootKindId) {
 
 std::shared_ptr<Clip> Stage::instantiate(const ClipKind& kind, const Placement* p, int index, Clip* parent) {
   auto clip = std::make_shared<Clip>(*this, kind, p, index, parent);
+  ++clipsCreated_;
   if (parent) {
     auto& siblings = parent->children_;
     auto at = std::upper_bound(siblings.begin(), siblings.end(), index,
@@ -402,6 +403,7 @@ void Stage::removeChildAt(Clip& parent, size_t i) {
 void Stage::kill(Clip& c) {
   if (!c.alive_) return;
   c.alive_ = false;
+  ++clipsRemoved_;
   c.touchedPass_ = pass_;
   for (const auto& t : c.timers_) discardTimer(t.index, t.generation);
   if (pressed_.get() == &c) pressed_ = ClipRef();

@@ -210,6 +210,9 @@ class Stage {
   bool exited() const { return exited_; }
   int64_t advances() const { return advances_; }
   int64_t now() const { return now_; }  // units
+  // Clips made and dropped so far (benchmarks tell steady frames from busy ones by these).
+  uint64_t clipsCreated() const { return clipsCreated_; }
+  uint64_t clipsRemoved() const { return clipsRemoved_; }
 
   Clip& root() const;
   Clip& nullClip() const { return *null_; }
@@ -292,6 +295,8 @@ class Stage {
   std::shared_ptr<Clip> null_;
   std::shared_ptr<Clip> root_;
   int64_t advances_ = 0;
+  uint64_t clipsCreated_ = 0;
+  uint64_t clipsRemoved_ = 0;
   int64_t now_ = 0;
   uint32_t pass_ = 0;
   bool exited_ = false;

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds in release mode and runs the benchmarks: the frame advance of each level's busiest
+# farm, whole-level playthroughs, and (when the desktop build is there) drawing and start-up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build-release
+build-release/bench/bench-frame
+build-release/bench/bench-level
