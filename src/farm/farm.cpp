@@ -14,6 +14,8 @@ void registerKinds(KindLibrary& library) {
   registerFillPictures(library);
   registerPondTools(library);
   registerSplashes(library);
+  registerStockGauges(library);
+  registerTutorialHints(library);
 }
 
 }  // namespace ff::farm

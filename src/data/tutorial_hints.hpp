@@ -1,0 +1,29 @@
+#pragma once
+// The hints of the tutorial farm: each runs its animation, waits on its OK frame for the OK
+// button and hides again on OK. The build hint starts by itself; the others wait to be played.
+#include <array>
+
+namespace ff::data {
+
+struct TutorialHint {
+  const char* instance;
+  bool startsItself;
+  int okFrame;
+  const char* words;
+};
+
+inline constexpr std::array<TutorialHint, 8> kTutorialHints{{
+    {"tutbuild", true, 45, "Tap Build pond to dig your first pond."},
+    {"tutisiair", false, 42, "Tap Fill to fill the pond with water."},
+    {"tutikan", false, 45, "Drag the seed bags onto the drop zone to stock the pond."},
+    {"tutpakan", false, 42, "Tap Buy feed to buy feed for your fish."},
+    {"tutisipakan", false, 45, "Drag the feed sacks onto the drop zone."},
+    {"tutkasihpakan", false, 70, "Drag the feed onto the pond: hungry fish stop growing."},
+    {"tutjual", false, 42, "When your fish are big, tap Sell fish."},
+    {"tutjualikan", false, 45, "Drag the fish onto the truck to sell them."},
+}};
+
+// The OK button inside a hint, in the hint's coordinates.
+inline constexpr double kHintOkX = 205, kHintOkY = 125;
+
+}  // namespace ff::data

@@ -1,0 +1,40 @@
+// A tutorial hint of the level-1 farm: hidden on frame 1, it runs its animation up to its OK
+// frame and waits there for OK, which hides it again. Played while it waits, it keeps waiting;
+// sent to frame 2 and played, it starts over.
+#include "data/farm_layout.hpp"
+#include "data/pictures.hpp"
+#include "data/tutorial_hints.hpp"
+#include "farm/farm_common.hpp"
+
+namespace ff::farm {
+namespace {
+
+void clickHandlerBtn1(Clip& hint) { hint.gotoAndStop(1); }
+
+void addHint(KindLibrary& lib, const data::TutorialHint& row) {
+  const int ok = row.okFrame;
+  KindBuilder b(hintKind(row.instance));
+  b.frames(ok + 1);
+  b.look(Look{0, 0, static_cast<float>(data::kHintW), static_cast<float>(data::kHintH), pictures::kHint, kCream,
+              row.words, 20});
+  b.child("okbtn", kOkButtonKind, 1, ok + 1, data::kHintOkX, data::kHintOkY);
+  if (row.startsItself)
+    b.script(1, [](Clip& c) { c.setVisible(false); });
+  else
+    b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.script(2, [](Clip& c) { c.setVisible(true); });
+  b.stopAt(ok, [](Clip& c) {
+    Clip* hint = &c;
+    c.child("okbtn").onClick([hint] { clickHandlerBtn1(*hint); });
+  });
+  b.script(ok + 1, [ok](Clip& c) { c.gotoAndStop(ok); });
+  lib.add(b.build());
+}
+
+}  // namespace
+
+void registerTutorialHints(KindLibrary& library) {
+  for (const auto& row : data::kTutorialHints) addHint(library, row);
+}
+
+}  // namespace ff::farm

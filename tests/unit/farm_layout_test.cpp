@@ -1,0 +1,115 @@
+// The layout rules that the farm's scenarios rely on, checked on every level's farm screen as the
+// game builds it: the names each farm declares, buttons under 100 units, drop zones clear of the
+// handles' homes, handles apart, and notices and hints clear of both.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/kinds.hpp"
+#include "game.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace ff {
+namespace {
+
+class FarmScreen {
+ public:
+  explicit FarmScreen(int level) {
+    buildGame(library_, false);
+    stage_ = std::make_unique<Stage>(library_, platform_.platform);
+    stage_->launch(kinds::farmScreen(level));
+  }
+  Clip& farm() const { return stage_->root(); }
+  Clip& at(std::string_view path) const { return stage_->find(path); }
+  Rect box(const Clip& c) const { return stage_->bounds(c); }
+  Rect ownBoxOnStage(const Clip& c) const {
+    Rect own = c.ownBox();
+    return {own.x + stage_->globalX(c) - c.x(), own.y + stage_->globalY(c) - c.y(), own.w, own.h};
+  }
+
+ private:
+  KindLibrary library_;
+  HeadlessPlatform platform_{"/nonexistent-farm-layout-test"};
+  std::unique_ptr<Stage> stage_;
+};
+
+int namedChildren(const Clip& farm) {
+  int n = 0;
+  for (const auto& c : farm.children())
+    if (!c->name().empty() && c->name() != "goalwatcher") ++n;
+  return n;
+}
+
+TEST(FarmLayout, EachLevelDeclaresItsNames) {
+  const int expected[] = {57, 119, 136, 136, 136, 137};
+  for (int level = 1; level <= 6; ++level) {
+    FarmScreen screen(level);
+    EXPECT_EQ(namedChildren(screen.farm()), expected[level - 1]) << "level " << level;
+  }
+}
+
+TEST(FarmLayout, ZonesHandlesNoticesAndHintsKeepApart) {
+  for (int level = 1; level <= 6; ++level) {
+    FarmScreen screen(level);
+    std::vector<Rect> zones, handles;
+    std::vector<std::pair<double, double>> homes;
+    for (const char* tool : {"kasihpakanmc", "kasihobatmc"}) {
+      Clip& t = screen.farm().child(tool);
+      if (t.isNull()) continue;
+      for (const char* zone : {"target1", "target2", "target3"}) {
+        Clip& z = t.child(zone);
+        if (!z.isNull()) zones.push_back(screen.box(z));
+      }
+      Clip& handle = t.child(std::string(tool) == "kasihpakanmc" ? "kmakan" : "kobat");
+      handles.push_back(screen.box(handle));
+      homes.push_back({screen.box(handle).cx(), screen.box(handle).cy()});
+    }
+    for (const Rect& z : zones)
+      for (const auto& [hx, hy] : homes) EXPECT_FALSE(z.contains(hx, hy)) << "level " << level;
+    if (handles.size() == 2) {
+      EXPECT_FALSE(handles[0].overlaps(handles[1])) << "level " << level;
+    }
+
+    for (const auto& c : screen.farm().children()) {
+      const std::string& name = c->name();
+      const bool notice = name.rfind("uangkrg", 0) == 0 || name.rfind("wrkrg", 0) == 0 || name.rfind("gameover", 0) == 0;
+      const bool hint = name.rfind("tut", 0) == 0;
+      if (c->kind().button) {
+        EXPECT_LT(c->kind().look.w, 100) << name;
+        EXPECT_LT(c->kind().look.h, 100) << name;
+      }
+      if (!notice && !hint) continue;
+      Rect r = screen.ownBoxOnStage(*c);
+      for (const Rect& z : zones) EXPECT_FALSE(r.overlaps(z)) << name << " on level " << level;
+      for (const auto& [hx, hy] : homes) EXPECT_FALSE(r.contains(hx, hy)) << name << " on level " << level;
+    }
+  }
+}
+
+// A drop at a zone's centre meets the zone itself, not something lying over it. While one
+// tool's handle is carried the other tool is hidden.
+TEST(FarmLayout, ZoneCentresAreFree) {
+  for (int level = 1; level <= 6; ++level) {
+    FarmScreen screen(level);
+    for (const char* tool : {"kasihpakanmc", "kasihobatmc"}) {
+      Clip& t = screen.farm().child(tool);
+      if (t.isNull()) continue;
+      Clip& other = screen.farm().child(std::string(tool) == "kasihpakanmc" ? "kasihobatmc" : "kasihpakanmc");
+      other.setVisible(false);
+      for (const char* zone : {"target1", "target2", "target3"}) {
+        Clip& z = t.child(zone);
+        if (z.isNull()) continue;
+        Rect r = screen.box(z);
+        Clip* hit = screen.farm().stage().hitTest(r.cx(), r.cy());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(&hit->parent(), &z) << tool << "/" << zone << " on level " << level << " meets " << hit->name();
+      }
+      other.setVisible(true);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ff
