@@ -49,11 +49,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen) {
   }
   SDL_SetWindowMinimumSize(window_, 480, 270);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_) {
-    vsync_ = true;
-  } else {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     std::fprintf(stderr, "fishfarm: no renderer: %s\n", SDL_GetError());
     return;
@@ -124,11 +120,13 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   Uint64 freq = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 last = SDL_GetPerformanceCounter(), lastDrawn = 0;
   while (!stage.exited() && !device.exitRequested()) {
     SDL_Event e;
     bool quit = false;
+    bool changed = false;
     while (SDL_PollEvent(&e)) {
+      changed = true;
       switch (windowAction(e)) {
         case WindowAction::Quit: quit = true; break;
         case WindowAction::Deactivate:
@@ -155,8 +153,15 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
     int due = clock.advance(double(now - last) / double(freq));
     last = now;
     for (int i = 0; i < due && !stage.exited(); ++i) stage.step();
-    win.present(stage, ads.bannerShown());
-    if (!win.vsync()) SDL_Delay(10);
+    // What the stage shows changes only with a step or an input, so only then is the tree
+    // drawn again (and a few times a second anyway, for a window uncovered meanwhile).
+    if (changed || due > 0 || now - lastDrawn > freq / 4) {
+      win.present(stage, ads.bannerShown());
+      lastDrawn = now;
+    }
+    // At most about 60 pictures a second, also where vsync is not honoured.
+    double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+    if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
   }
   if (!options.screenshot.empty()) win.scene().screenshot(stage, ads.bannerShown(), options.screenshot);
   sound.stopAll();

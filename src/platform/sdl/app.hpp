@@ -33,7 +33,6 @@ class DesktopWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SceneRenderer& scene() const { return *scene_; }
-  bool vsync() const { return vsync_; }
   void toggleFullscreen();
   // Draws the stage and shows it.
   void present(const Stage& stage, bool banner);
@@ -42,7 +41,6 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
-  bool vsync_ = false;
 };
 
 // What a window event means to the game; shared by the play loop and scripted runs.

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/pictures.hpp"
 
 #include "platform/sdl/pictures.hpp"
 
@@ -10,6 +14,62 @@ namespace ff::sdl {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool fonts)
     : renderer_(renderer), paint_(renderer), text_(renderer, fonts) {}
+
+SceneRenderer::~SceneRenderer() {
+  for (Backdrop& b : backdrops_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
+}
+
+void SceneRenderer::drawBackdrop(const Subject& s) {
+  char head[96];
+  std::snprintf(head, sizeof head, "%08x|%.0f|%.0f|%.1f|%.3f|", unsigned(s.color), s.w, s.h, s.fontSize, scale_);
+  std::string key = std::string(head) + std::string(s.caption);
+  auto it = std::find_if(backdrops_.begin(), backdrops_.end(), [&](const Backdrop& b) { return b.key == key; });
+  if (it == backdrops_.end()) {
+    constexpr size_t kKept = 4;
+    if (backdrops_.size() >= kKept) {
+      auto oldest = std::min_element(backdrops_.begin(), backdrops_.end(),
+                                     [](const Backdrop& a, const Backdrop& b) { return a.lastUsed < b.lastUsed; });
+      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+      backdrops_.erase(oldest);
+    }
+    Backdrop b;
+    b.key = key;
+    int tw = int(std::ceil(s.w * scale_)), th = int(std::ceil(s.h * scale_));
+    b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (b.texture && SDL_SetRenderTarget(renderer_, b.texture) == 0) {
+      SDL_RenderSetScale(renderer_, float(tw) / s.w, float(th) / s.h);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      Subject at = s;
+      at.x = 0;
+      at.y = 0;
+      double opacity = paint_.opacity();
+      paint_.setOpacity(1);
+      Canvas cv{paint_, text_};
+      drawPicture(cv, at);
+      paint_.setOpacity(opacity);
+      SDL_SetRenderTarget(renderer_, before);
+    } else if (b.texture) {
+      SDL_DestroyTexture(b.texture);
+      b.texture = nullptr;
+    }
+    backdrops_.push_back(std::move(b));
+    it = backdrops_.end() - 1;
+  }
+  it->lastUsed = frame_;
+  if (!it->texture) {
+    Canvas cv{paint_, text_};
+    drawPicture(cv, s);
+    return;
+  }
+  double a = paint_.opacity();
+  SDL_SetTextureBlendMode(it->texture, a >= 0.999 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(it->texture, uint8_t(std::clamp(a, 0.0, 1.0) * 255));
+  SDL_FRect dst{s.x, s.y, s.w, s.h};
+  SDL_RenderCopyF(renderer_, it->texture, nullptr, &dst);
+}
 
 void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double alpha, double seconds) {
   if (!c.visible() || !c.alive()) return;
@@ -32,7 +92,10 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.field = c.kind().textField ? &c : nullptr;
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
-    if (!s.picture.empty() && (look.hasBox() || s.picture == "background")) drawPicture(cv, s);
+    if (s.picture == pictures::kBackground && look.hasBox())
+      drawBackdrop(s);
+    else if (!s.picture.empty() && look.hasBox())
+      drawPicture(cv, s);
     if (s.field) {
       // On a picture of its own (a panel, a button) the words take the ink that reads on it.
       if (!s.picture.empty() && s.picture != "text") {
@@ -62,6 +125,8 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   float scale = std::max(0.25f, std::min(sx, sy));
+  scale_ = scale;
+  ++frame_;
   paint_.setFeather(1.0f / scale);
   text_.setScale(scale);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

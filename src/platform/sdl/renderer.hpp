@@ -3,7 +3,9 @@
 // opacity carried down the tree.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/scene.hpp"
 #include "platform/sdl/paint.hpp"
@@ -15,6 +17,9 @@ class SceneRenderer {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.
   SceneRenderer(SDL_Renderer* renderer, bool fonts = true);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Clears the target and draws the stage at 1600 x 900 stage units.
   void draw(const Stage& stage, bool banner);
   // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG.
@@ -23,10 +28,20 @@ class SceneRenderer {
  private:
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
   void drawDragged(const Stage& stage, double seconds);
+  // Full-stage backdrops never change while shown: each is drawn once into a texture.
+  void drawBackdrop(const struct Subject& s);
+  struct Backdrop {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
   SDL_Renderer* renderer_;
   Painter paint_;
   TextPainter text_;
   const Clip* dragged_ = nullptr;  // left out of the tree walk, drawn last
+  std::vector<Backdrop> backdrops_;
+  float scale_ = 1;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace ff::sdl
