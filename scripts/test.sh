@@ -6,3 +6,6 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets.
+bash scripts/test-sanitize.sh
+bash scripts/fuzz.sh
