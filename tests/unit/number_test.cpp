@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
 
 #include "platform/runtime/number.hpp"
 #include "tiny_world.hpp"
@@ -106,6 +107,23 @@ TEST(FormatNumberEdges, DoesNotFollowTheLocale) {
   EXPECT_EQ(written, "2.5");
   EXPECT_EQ(read, 2.5);
   EXPECT_TRUE(std::isnan(comma));
+}
+
+// A global C++ locale with a decimal comma and digit groups, as a phone set to another
+// language may have.
+struct CommaPunct : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(FormatNumberEdges, DoesNotFollowTheStreamLocale) {
+  std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+  std::string written = formatNumber(1234567.5);
+  double read = readNumber("1234567.5");
+  std::locale::global(before);
+  EXPECT_EQ(written, "1234567.5");
+  EXPECT_EQ(read, 1234567.5);
 }
 
 TEST(RoundHalfUp, IsFloorOfXPlusAHalfInDoubles) {
