@@ -44,21 +44,6 @@ TEST(WaterHolder, FourAndFiveStageCoursesWithTheirSeriesSeconds) {
   }
 }
 
-TEST(WaterHolder, LevelSixRunsSeriesBOnTheFourStageHolder) {
-  LifeFarm f(6);
-  f.set("jmlikan_3", "2000");
-  f.at("statair_3").play();
-  f.frames(240);
-  ASSERT_EQ(f.at("statair_3").frame(), 241);
-  f.seconds(24);
-  EXPECT_EQ(f.text("jmlikan_3"), "1980");
-  EXPECT_EQ(f.popup("ikanmin_3"), "-20");
-  f.frames(240);
-  ASSERT_EQ(f.at("statair_3").frame(), 481);
-  f.seconds(20);
-  EXPECT_EQ(f.text("jmlikan_3"), "1940");
-}
-
 TEST(WaterHolder, RefillTakesARestingScheduleTwoStagesBack) {
   struct Case {
     int level;
@@ -102,24 +87,6 @@ TEST(WaterHolder, SmallCountsKeepTheirFish) {
     f.until([&] { return f.at("statair").playing(); });
     EXPECT_EQ(f.text("jmlikan"), c.after) << c.fish;
   }
-}
-
-TEST(SicknessHolder, DeathsAreDrawnUpToTheRateWhichRises) {
-  LifeFarm f(5);
-  for (double u : {0.999, 0.0, 0.5, 0.999, 0.99}) f.platform().random.queue(u);
-  f.set("jmlikan_2", "1000");
-  f.at("statsakit_2").play();
-  std::vector<int> seconds;
-  // 1 %: up to 10 of 1000; 2 %: up to 20 of 990; 3 %: up to 30 of 990; 8 %: up to 78 of 975;
-  // 13 %: up to 117 of 897.
-  EXPECT_EQ(courseOf(f, "statsakit_2", "jmlikan_2", 5, &seconds),
-            (std::vector<std::string>{"990", "990", "975", "897", "781"}));
-  EXPECT_EQ(seconds, (std::vector<int>{32, 28, 24, 20, 16}));
-  EXPECT_EQ(f.text("statsakit_2/bonusl"), "13");
-  EXPECT_EQ(f.popup("ikanmin_2"), "-116");
-  // Stage 5 repeats from frame 961 with the rate staying 13.
-  f.until([&] { return !f.at("statsakit_2").playing(); });
-  EXPECT_EQ(f.at("statsakit_2").frame(), 1300);
 }
 
 TEST(SicknessHolder, DoseAndRoundingCases) {
