@@ -35,6 +35,9 @@ inline std::string medicineToolKind(int level) { return kinds::levelled("farm.to
 inline std::string popUpKind(std::string_view base) { return "farm.popup." + std::string(base); }
 inline std::string noticeKind(std::string_view instance) { return "farm.notice." + std::string(instance); }
 inline std::string gaugeKind(std::string_view instance) { return "farm.gauge." + std::string(instance); }
+inline constexpr const char* kFeedSplashKind = "farm.splash.feed";
+inline constexpr const char* kFeedHintSplashKind = "farm.splash.feed.hint";
+inline constexpr const char* kMedicineSplashKind = "farm.splash.medicine";
 inline std::string hintKind(std::string_view instance) { return "farm.hint." + std::string(instance); }
 
 // A pond's instance name: "jmlikan" for pond 1, "jmlikan_2" for pond 2.

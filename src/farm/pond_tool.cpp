@@ -25,11 +25,11 @@ std::string handleKind(data::ToolKind kind) {
 std::string splashKind(data::SplashForm form) {
   switch (form) {
     case data::SplashForm::Feeding:
-      return "farm.splash.feed";
+      return kFeedSplashKind;
     case data::SplashForm::FeedingWithSellHint:
-      return "farm.splash.feed.hint";
+      return kFeedHintSplashKind;
     case data::SplashForm::Medicine:
-      return "farm.splash.medicine";
+      return kMedicineSplashKind;
   }
   return "";
 }

@@ -31,9 +31,9 @@ ClipKind buildSplash(std::string id, data::SplashForm form) {
 }  // namespace
 
 void registerSplashes(KindLibrary& library) {
-  library.add(buildSplash("farm.splash.feed", data::SplashForm::Feeding));
-  library.add(buildSplash("farm.splash.feed.hint", data::SplashForm::FeedingWithSellHint));
-  library.add(buildSplash("farm.splash.medicine", data::SplashForm::Medicine));
+  library.add(buildSplash(kFeedSplashKind, data::SplashForm::Feeding));
+  library.add(buildSplash(kFeedHintSplashKind, data::SplashForm::FeedingWithSellHint));
+  library.add(buildSplash(kMedicineSplashKind, data::SplashForm::Medicine));
 }
 
 }  // namespace ff::farm
