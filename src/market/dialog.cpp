@@ -25,7 +25,7 @@ Look centred(double w, double h, const char* picture, uint32_t colour, const cha
 // The truck clip: it stops on each of its stop frames and, at its end frame, plays its dialog on.
 ClipKind truckKind(const char* id, data::TruckForm form) {
   KindBuilder b(id);
-  b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckColour, "Truck"));
+  b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckColour, ""));
   for (int f = 1; f <= form.stops; ++f) b.stopAt(f);
   b.stopAt(form.endFrame, [](Clip& truck) { truck.parent().play(); });
   return b.build();
