@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     }
     return play(options, replaySeed >= 0);
   }
+  if (events >= 0) return usage("--events goes with --monkey");
   if (files.empty()) return usage("no scenario file given");
   if (!data.empty()) {
     std::error_code ec;

@@ -332,7 +332,7 @@ void Monkey::event() {
     drag(t);
   } else if (r >= 60 && r < 64) {
     static const std::pair<Key, const char*> keys[] = {
-        {Key::Back, "back"}, {Key::Back, "back"}, {Key::Menu, "menu"}, {Key::Home, "home"}};
+        {Key::Back, "back"}, {Key::Menu, "menu"}, {Key::Home, "home"}, {Key::Menu, "menu"}};
     const auto& k = keys[below(4)];
     Command c;
     c.kind = Command::Kind::Key;
