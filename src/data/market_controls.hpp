@@ -1,9 +1,12 @@
 #pragma once
 // The farm controls a market dialog takes away while it is open and gives back at its exit:
 // every copy's control plan, the market buttons' home positions and where they are parked.
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "data/farm_layout.hpp"
 
 namespace ff::data {
 
@@ -16,18 +19,26 @@ inline constexpr std::string_view kMarketButtons[] = {
     "buypakanbtn", "buyobatbtn", "buyikanbtn", "buyikanbtn_2", "buyikanbtn_3", "sellikanbtn", "sellikanbtn_2",
     "sellikanbtn_3"};
 
-// Home positions on the farm screens of levels 2 to 6. The feed button's home depends on the
-// level's layout and is a field of each copy's plan.
+// Home positions on the farm screens of levels 2 to 6, from the farm's own layout. The feed
+// button's home depends on the level and is a field of each copy's plan: levels 2 and 3 put it
+// where pond 3's buy button stands on the later levels, since those levels never show that one.
 struct MarketHome {
-  std::string_view button;
+  std::string button;
   Spot home;
 };
-inline constexpr MarketHome kMarketHomes[] = {
-    {"buyobatbtn", {1230, 290}},   {"buyikanbtn", {1020, 115}},    {"sellikanbtn", {1020, 195}},
-    {"buyikanbtn_2", {735, 540}},  {"sellikanbtn_2", {733, 620}},  {"buyikanbtn_3", {1350, 375}},
-    {"sellikanbtn_3", {1350, 455}}};
-inline constexpr Spot kFeedHomeEarly{1350, 375};  // levels 2 and 3
-inline constexpr Spot kFeedHomeLate{1350, 115};   // levels 4 to 6
+inline const std::vector<MarketHome>& marketHomes() {
+  static const std::vector<MarketHome> homes = [] {
+    std::vector<MarketHome> h{{"buyobatbtn", {kBuyMedicineHome.x, kBuyMedicineHome.y}}};
+    for (const PondLayout& p : kPondLayouts) {
+      h.push_back({std::string("buyikanbtn") + p.suffix, {p.buyFishHome.x, p.buyFishHome.y}});
+      h.push_back({std::string("sellikanbtn") + p.suffix, {p.sellHome.x, p.sellHome.y}});
+    }
+    return h;
+  }();
+  return homes;
+}
+inline constexpr Spot kFeedHomeEarly{kPondLayouts[2].buyFishHome.x, kPondLayouts[2].buyFishHome.y};  // levels 2, 3
+inline constexpr Spot kFeedHomeLate{kBuyFeedHome.x, kBuyFeedHome.y};                                 // levels 4 to 6
 
 // Where the entry frame parks the market buttons: (-100, -100) for all eight unless the plan
 // says otherwise. The level-1 copies park nothing.

@@ -8,7 +8,7 @@ namespace ff::data {
 
 // Every purchase item waits on this spot; the fish sale's load has one home per pond.
 inline constexpr Spot kItemHome{800, 315};
-inline constexpr double kHandleW = 90, kHandleH = 70;  // centred on the handle's position
+inline constexpr double kItemW = 90, kItemH = 70;  // centred on the handle's position
 
 inline constexpr Spot kTruckSpot{800, 760};
 inline constexpr double kTruckW = 520, kTruckH = 200;  // centred
@@ -16,8 +16,8 @@ inline constexpr Spot kDropZoneSpot{800, 700};
 inline constexpr double kDropZoneW = 300, kDropZoneH = 140;  // centred
 inline constexpr Spot kSkipSpot{1440, 800};
 inline constexpr double kSkipW = 90, kSkipH = 50;
-inline constexpr Spot kNoticeSpot{800, 150};
-inline constexpr double kNoticeW = 420, kNoticeH = 110;  // centred
+inline constexpr Spot kOwnNoticeSpot{800, 170};
+inline constexpr double kOwnNoticeW = 420, kOwnNoticeH = 110;  // centred
 
 // The frames of the dialog timeline.
 inline constexpr int kIdleFrame = 1;

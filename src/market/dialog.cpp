@@ -35,7 +35,7 @@ ClipKind truckKind(const char* id, data::TruckForm form) {
 // frame 1 and plays its dialog on. Played again while it shows, nothing changes.
 ClipKind timedNoticeKind(const char* id, const char* words) {
   KindBuilder b(id);
-  b.frames(data::kTimedNoticeFrames).look(centred(data::kNoticeW, data::kNoticeH, pictures::kNotice, kNoticeColour, words));
+  b.frames(data::kTimedNoticeFrames).look(centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeColour, words));
   b.stopAt(1, [](Clip& n) { n.setVisible(false); });
   b.script(2, [](Clip& n) { n.setVisible(true); });
   b.script(data::kTimedNoticeFrames, [](Clip& n) {
@@ -46,7 +46,7 @@ ClipKind timedNoticeKind(const char* id, const char* words) {
 }
 
 ClipKind handleKind(const char* id, const char* picture, const char* caption) {
-  return KindBuilder(id).look(centred(data::kHandleW, data::kHandleH, picture, kItemColour, caption, 18)).build();
+  return KindBuilder(id).look(centred(data::kItemW, data::kItemH, picture, kItemColour, caption, 18)).build();
 }
 
 void hide(Clip& farm, const data::Names& names) {
@@ -66,7 +66,7 @@ void park(Clip& farm, data::Parking parking) {
 
 void putHome(Clip& farm, data::Spot feedHome) {
   farm.child("buypakanbtn").setPosition(feedHome.x, feedHome.y);
-  for (const auto& h : data::kMarketHomes) farm.child(h.button).setPosition(h.home.x, h.home.y);
+  for (const auto& h : data::marketHomes()) farm.child(h.button).setPosition(h.home.x, h.home.y);
 }
 
 void entryFrame(Clip& c, const DialogSpec& spec) {
@@ -139,8 +139,8 @@ ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
   // The refusal notices exist on the armed frame only, so a notice can never play a visit on
   // once that visit has left its armed frame.
   if (spec->ownNotices) {
-    b.child("uangkurang", kMoneyNoticeKind, kArmedFrame, kArmedFrame, kNoticeSpot.x, kNoticeSpot.y).hidden();
-    b.child("wrpenuh", spec->fullNoticeKind, kArmedFrame, kArmedFrame, kNoticeSpot.x, kNoticeSpot.y).hidden();
+    b.child("uangkurang", kMoneyNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y).hidden();
+    b.child("wrpenuh", spec->fullNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y).hidden();
   }
   b.stopAt(kIdleFrame);
   b.script(kEntryFrame, [spec](Clip& c) { entryFrame(c, *spec); });
