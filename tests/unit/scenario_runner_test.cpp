@@ -220,3 +220,16 @@ TEST(ScenarioFile, RunsAFileOnTheRealGameWithHooks) {
   EXPECT_EQ(report.str(), file + ":3: expected slot lvl1 l1 == 4 but saw 3\n");
   EXPECT_EQ(runScenarioFile(folder.path() + "/missing.scn", options), 2);
 }
+
+TEST(ScenarioTrace, SeesEveryStepChangeEvenWithinOneClockStep) {
+  KindLibrary lib;
+  // Step 2 moves straight on to step 4 and stops there, logging nothing.
+  lib.add(KindBuilder("root").frames(5).script(2, [](Clip& c) { c.gotoAndStop(4); }).build());
+  lib.link();
+  TempFolder folder;
+  HeadlessGame game(lib, folder.path());
+  std::ostringstream trace, report;
+  Runner runner(game.target(&trace), "t.scn", report);
+  EXPECT_EQ(runner.run(parse("launch\nframes 3\nexpect step == 4\n")), Outcome::Passed) << report.str();
+  EXPECT_EQ(trace.str(), "step 1\nstep 2\nstep 4\n");
+}

@@ -238,7 +238,10 @@ bool Monkey::start(const std::string& folder) {
   t.afterStep = [this] { ++result_.frames; };
   runner_ = std::make_unique<Runner>(std::move(t), "random play", runnerReport_);
   Stage& stage = game_->stage;
-  stage.setActWatcher([this, &stage](const Clip& c) { watch_.acting(stage, c); });
+  stage.setActWatcher([this, &stage](const Clip& c) {
+    watch_.acting(stage, c);
+    runner_->noteStep();
+  });
   flushesSeen_ = 0;
   ++result_.launches;
   Command seed;

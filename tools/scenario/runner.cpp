@@ -37,11 +37,17 @@ Runner::Runner(Target target, std::string fileName, std::ostream& report)
       *t_.trace << line << "\n";
       if (previousOnLine_) previousOnLine_(line);
     };
+    // A step change is seen the moment the root's script for it is about to run, even when the
+    // root moves on again within the same clock step.
+    t_.stage->setActWatcher([this](const Clip&) { noteStep(); });
   }
 }
 
 Runner::~Runner() {
-  if (t_.trace) t_.log->onLine = previousOnLine_;
+  if (t_.trace) {
+    t_.log->onLine = previousOnLine_;
+    t_.stage->setActWatcher({});
+  }
 }
 
 Outcome Runner::fail(int line, const std::string& expected, const std::string& saw) {
