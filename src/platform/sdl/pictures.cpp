@@ -82,7 +82,8 @@ void panel(Canvas& cv, const Subject& s) {
     words(cv, s.caption, s.x + 20, s.y + 14, s.w - 40, size * 1.6f, size, ink, true, dark);
   } else {
     float size = captionSize(s, std::clamp(s.h * 0.34f, 14.0f, 30.0f));
-    words(cv, s.caption, s.x + 12, s.y + 6, s.w - 24, s.h - 12, size, ink, true, dark);
+    float padX = std::min(12.0f, s.freeW * 0.08f), padY = std::min(6.0f, s.freeH * 0.15f);
+    words(cv, s.caption, s.freeX + padX, s.freeY + padY, s.freeW - 2 * padX, s.freeH - 2 * padY, size, ink, true, dark);
   }
 }
 
@@ -120,7 +121,7 @@ void notice(Canvas& cv, const Subject& s) {
   if (room) noticeIcon(p, s.x + 16 + ir, s.y + s.h / 2, ir, Rgba{231, 76, 60, 255});
   float tx = room ? s.x + 32 + ir * 2 : s.x + 14;
   float size = captionSize(s, std::clamp(s.h * 0.2f, 16.0f, 30.0f));
-  words(cv, s.caption, tx, s.y + 8, s.x + s.w - 14 - tx, s.h - 16, size, kInk);
+  words(cv, s.caption, tx, s.freeY + 8, std::min(s.x + s.w, s.freeX + s.freeW) - 14 - tx, s.freeH - 16, size, kInk);
 }
 
 void hint(Canvas& cv, const Subject& s) {
@@ -147,7 +148,9 @@ void hint(Canvas& cv, const Subject& s) {
   }
   float textX = room ? bx + br * 2 : s.x + 14;
   float size = captionSize(s, std::clamp(bodyH * 0.22f, 15.0f, 26.0f));
-  words(cv, s.caption, textX, s.y + 8, s.x + s.w - 14 - textX, bodyH - 16, size, Rgba{30, 50, 70, 255});
+  float textH = std::min(bodyH, s.freeH);
+  words(cv, s.caption, textX, s.y + 8, std::min(s.x + s.w, s.freeX + s.freeW) - 14 - textX, textH - 16, size,
+        Rgba{30, 50, 70, 255});
 }
 
 void marker(Canvas& cv, const Subject& s) {
@@ -388,7 +391,9 @@ void wheel(Painter& p, float cx, float cy, float r) {
 void truck(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, Rgba{231, 76, 60, 255});
-  float x = s.x, y = s.y, w = s.w, h = s.h;
+  // A truck that plays is on its way: it drives off to the right, faster and faster.
+  float drive = s.playing && s.frames > 1 ? float(s.frame) / float(s.frames) : 0.0f;
+  float x = s.x + drive * drive * 1400, y = s.y, w = s.w, h = s.h;
   float wheelR = h * 0.16f;
   float ground = y + h - wheelR * 0.2f;
   p.ellipse(x + w / 2, ground, w * 0.48f, h * 0.06f, kShadow);
@@ -469,7 +474,7 @@ void seedBag(Canvas& cv, const Subject& s) {
   std::vector<Pt> bag{{x + w * 0.4f, y + h * 0.14f}, {x + w * 0.6f, y + h * 0.14f}, {x + w * 0.88f, y + h * 0.5f},
                       {x + w * 0.9f, y + h * 0.8f}, {x + w * 0.75f, y + h * 0.95f}, {x + w * 0.25f, y + h * 0.95f},
                       {x + w * 0.1f, y + h * 0.8f}, {x + w * 0.12f, y + h * 0.5f}};
-  p.polygon(bag, c.withAlpha(0.55));
+  p.polygon(bag, c.withAlpha(0.85));
   std::vector<Pt> water{{x + w * 0.13f, y + h * 0.5f}, {x + w * 0.87f, y + h * 0.5f}, {x + w * 0.9f, y + h * 0.8f},
                         {x + w * 0.75f, y + h * 0.95f}, {x + w * 0.25f, y + h * 0.95f}, {x + w * 0.1f, y + h * 0.8f}};
   p.polygon(water, Fill(kWater.withAlpha(0.75), kDeepWater.withAlpha(0.85), y + h * 0.5f, y + h));
@@ -553,11 +558,17 @@ void splash(Canvas& cv, const Subject& s) {
 void dropZone(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, kWhite);
+  c.a = 255;
   float r = std::min(24.0f, minSide(s) * 0.2f);
-  p.roundRect(s.x, s.y, s.w, s.h, r, c.withAlpha(0.22));
-  // Dashed border.
   auto pts = Painter::roundRectPoints(s.x + 3, s.y + 3, s.w - 6, s.h - 6, r - 3);
-  for (size_t i = 0; i + 1 < pts.size(); i += 2) p.line(pts[i], pts[i + 1], 4, c.withAlpha(0.85));
+  if (s.caption.empty()) {
+    // A zone without words (over a pond) is only a faint dashed outline.
+    for (size_t i = 0; i + 1 < pts.size(); i += 2) p.line(pts[i], pts[i + 1], 2.5f, kWhite.withAlpha(0.35));
+    return;
+  }
+  p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.5).withAlpha(0.55), c.withAlpha(0.45), s.y, s.y + s.h));
+  for (size_t i = 0; i + 1 < pts.size(); i += 2) p.line(pts[i], pts[i + 1], 4, kWhite.withAlpha(0.95));
+  c = kWhite;
   float cx = s.x + s.w / 2, cy = s.y + s.h * 0.42f, a = std::min(s.w, s.h) * 0.14f;
   p.rect(cx - a * 0.3f, cy - a, a * 0.6f, a, c.withAlpha(0.8));
   p.polygon({{cx - a * 0.8f, cy}, {cx + a * 0.8f, cy}, {cx, cy + a * 0.9f}}, c.withAlpha(0.8));
@@ -569,36 +580,42 @@ void dropZone(Canvas& cv, const Subject& s) {
 
 // ---- Dials, gauges, stars, faces ---------------------------------------------------------
 
+// The day dial: twelve steps round the rim, lit up to the current one, with a little sun
+// travelling along them. The middle is left clear for the day's numbers.
+int dialStep(const Subject& s) {
+  constexpr int kSteps = 12;
+  if (s.frames >= kSteps + 1) return std::clamp(s.frame - 1, 0, kSteps);  // idle frame, then one per step
+  if (s.frames == kSteps) return s.frame;
+  return std::clamp(int(std::lround(progress(s) * kSteps)), 0, kSteps);
+}
+
 void dial(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
-  Rgba c = colorOr(s, Rgba{255, 170, 50, 255});
+  Rgba c = colorOr(s, Rgba{255, 246, 220, 255});
   float cx = s.x + s.w / 2, cy = s.y + s.h / 2, r = minSide(s) / 2;
   constexpr int kSteps = 12;
-  int step = s.frames == kSteps ? s.frame : 1 + int(std::floor(float(s.frame - 1) * kSteps / float(std::max(1, s.frames))));
-  step = std::clamp(step, 1, kSteps);
+  int step = dialStep(s);
   p.circle(cx + 2, cy + 4, r, kShadow);
-  p.circle(cx, cy, r, Fill(Rgba{255, 252, 240, 255}, Rgba{240, 225, 195, 255}, cy - r, cy + r));
-  p.ring(cx, cy, r - 2, r - 2, 4, kWood);
-  float gap = 0.05f;
+  p.circle(cx, cy, r, Fill(kWood.lighter(0.2), kWood.darker(0.15), cy - r, cy + r));
+  float outer = r * 0.93f, inner = r * 0.74f;
+  float gap = 0.04f;
   for (int i = 0; i < kSteps; ++i) {
     float a0 = 2 * kPi * float(i) / kSteps + gap, a1 = 2 * kPi * float(i + 1) / kSteps - gap;
-    bool done = i < step;
-    Rgba wc = done ? c.mix(Rgba{230, 90, 40, 255}, float(i) / kSteps) : Rgba{225, 215, 195, 255};
-    p.pie(cx, cy, r * 0.84f, a0, a1, wc);
+    Rgba wc = i < step ? Rgba{255, 196, 60, 255}.mix(Rgba{240, 110, 50, 255}, float(i) / kSteps) : Rgba{120, 90, 60, 255};
+    p.pie(cx, cy, outer, a0, a1, wc);
   }
-  p.circle(cx, cy, r * 0.46f, Fill(Rgba{255, 252, 240, 255}, Rgba{245, 235, 210, 255}, cy - r * 0.5f, cy + r * 0.5f));
-  // The hand points at the current step.
-  float ha = 2 * kPi * (float(step) - 0.5f) / kSteps;
-  p.line({cx, cy}, {cx + r * 0.78f * std::sin(ha), cy - r * 0.78f * std::cos(ha)}, std::max(3.0f, r * 0.07f), kInk);
-  // A little sun in the middle.
-  float sr = r * 0.2f;
-  for (int i = 0; i < 8; ++i) {
-    float a = kPi * float(i) / 4;
-    p.line({cx + sr * 1.2f * std::sin(a), cy - sr * 1.2f * std::cos(a)}, {cx + sr * 1.6f * std::sin(a), cy - sr * 1.6f * std::cos(a)},
-           std::max(2.0f, r * 0.04f), kGold.darker(0.1));
+  p.circle(cx, cy, inner, Fill(c.lighter(0.3), c.darker(0.04), cy - inner, cy + inner));
+  p.ring(cx, cy, inner, inner, 2, kWood.darker(0.2).withAlpha(0.6));
+  if (step > 0) {
+    float a = 2 * kPi * (float(step) - 0.5f) / kSteps, mid = (outer + inner) / 2;
+    float sx = cx + mid * std::sin(a), sy = cy - mid * std::cos(a), sr = (outer - inner) * 0.62f;
+    p.circle(sx, sy, sr * 1.5f, kGold.withAlpha(0.35));
+    p.circle(sx, sy, sr, Fill(Rgba{255, 240, 140, 255}, Rgba{255, 170, 30, 255}, sy - sr, sy + sr));
   }
-  p.circle(cx, cy, sr, Fill(Rgba{255, 230, 100, 255}, Rgba{255, 180, 40, 255}, cy - sr, cy + sr));
-  captionBelow(cv, s);
+  if (!s.caption.empty()) {
+    float size = captionSize(s, r * 0.24f);
+    words(cv, s.caption, cx - inner * 0.8f, cy - inner * 0.86f, inner * 1.6f, size * 1.3f, size, kInk.withAlpha(0.8));
+  }
 }
 
 void clockFace(Canvas& cv, const Subject& s) {
@@ -622,10 +639,33 @@ void clockFace(Canvas& cv, const Subject& s) {
   captionBelow(cv, s);
 }
 
+// A squat stock gauge: a bin filled to its level, its caption under it.
+void stockBin(Canvas& cv, const Subject& s, Rgba c, float level) {
+  Painter& p = cv.paint;
+  float capH = s.caption.empty() ? 0 : std::min(s.h * 0.32f, 18.0f);
+  float bx = s.x + s.w * 0.12f, bw = s.w * 0.76f, by = s.y + 2, bh = s.h - capH - 4;
+  float r = std::min(8.0f, bw * 0.2f);
+  p.roundRect(bx + 1, by + 3, bw, bh, r, kShadow);
+  p.roundRect(bx, by, bw, bh, r, Rgba{250, 245, 235, 255});
+  Rgba fillC = level < 0.25f ? Rgba{231, 76, 60, 255} : level < 0.5f ? Rgba{243, 156, 18, 255} : c;
+  float in = 3, fh = (bh - 2 * in) * level;
+  if (fh > 1) p.roundRect(bx + in, by + bh - in - fh, bw - 2 * in, fh, std::max(1.0f, r - in), Fill(fillC.lighter(0.2), fillC.darker(0.1), by, by + bh));
+  for (int i = 1; i < 4; ++i) {
+    float ty = by + bh * float(i) / 4;
+    p.line({bx + bw * 0.7f, ty}, {bx + bw - in, ty}, 1.5f, kInk.withAlpha(0.35));
+  }
+  p.roundRectOutline(bx + 1, by + 1, bw - 2, bh - 2, r - 1, 2.5f, kInk.withAlpha(0.7));
+  if (capH > 0) words(cv, s.caption, s.x, s.y + s.h - capH, s.w, capH, captionSize(s, capH * 0.8f), kInk, true);
+}
+
 void gauge(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, Rgba{90, 190, 90, 255});
   float level = progress(s);
+  if (s.w < s.h * 2.2f && s.h < s.w * 2.2f) {
+    stockBin(cv, s, c, level);
+    return;
+  }
   bool vertical = s.h >= s.w;
   float r = std::min(s.w, s.h) / 2;
   p.roundRect(s.x + 1, s.y + 3, s.w, s.h, r, kShadow);

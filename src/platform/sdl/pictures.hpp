@@ -21,8 +21,12 @@ struct Subject {
   std::string_view caption;
   float fontSize = 0;
   int frame = 1, frames = 1;          // the clip's current frame and frame count
+  bool playing = false;
   double seconds = 0;                 // stage time, for gentle idle motion
   const Clip* field = nullptr;        // a text field whose text is drawn on top
+  // Where the caption may go: the part of the box that the clip's own shown children leave
+  // free (the whole box when nothing covers it).
+  float freeX = 0, freeY = 0, freeW = 0, freeH = 0;
 };
 
 void drawPicture(Canvas& cv, const Subject& s);

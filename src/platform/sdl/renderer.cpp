@@ -71,9 +71,39 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   SDL_RenderCopyF(renderer_, it->texture, nullptr, &dst);
 }
 
+// The room a caption has beside or above the children drawn over the clip's box.
+static void captionRoom(const Clip& c, float ox, float oy, Subject& s) {
+  s.freeX = s.x;
+  s.freeY = s.y;
+  s.freeW = s.w;
+  s.freeH = s.h;
+  if (s.caption.empty()) return;
+  float left = s.x + s.w, top = s.y + s.h;
+  bool covered = false;
+  for (const auto& child : c.children()) {
+    const Look& l = child->kind().look;
+    if (!child->visible() || !l.hasBox() || child->alpha() <= 0) continue;
+    float x = ox + float(child->x()) + l.ox, y = oy + float(child->y()) + l.oy;
+    if (x >= s.x + s.w || y >= s.y + s.h || x + l.w <= s.x || y + l.h <= s.y) continue;
+    covered = true;
+    left = std::min(left, x);
+    top = std::min(top, y);
+  }
+  if (!covered) return;
+  float leftFree = left - s.x, topFree = top - s.y;
+  if (topFree >= s.h * 0.3f && topFree * s.w >= leftFree * s.h) {
+    s.freeH = topFree;
+  } else if (leftFree >= s.w * 0.25f) {
+    s.freeW = leftFree;
+  }
+}
+
 void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double alpha, double seconds) {
   if (!c.visible() || !c.alive()) return;
-  double a = alpha * std::clamp(c.alpha(), 0.0, 1.0);
+  // A drag handle waits fully transparent over the spot where its item is pictured; the
+  // desktop paints that item there, so that the player sees what to pick up.
+  bool waitingHandle = c.alpha() <= 0 && c.hasPressHandler() && c.kind().look.hasBox();
+  double a = alpha * (waitingHandle ? 1.0 : std::clamp(c.alpha(), 0.0, 1.0));
   float ox = originX + float(c.x()), oy = originY + float(c.y());
   if (a > 0.004) {
     const Look& look = c.kind().look;
@@ -89,7 +119,9 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.frame = c.frame();
     s.frames = c.totalFrames();
     s.seconds = seconds;
+    s.playing = c.playing();
     s.field = c.kind().textField ? &c : nullptr;
+    captionRoom(c, ox, oy, s);
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
     if (s.picture == pictures::kBackground && look.hasBox())
