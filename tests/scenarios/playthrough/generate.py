@@ -8,6 +8,10 @@ seconds (feed each pond, change the water and dose now and then, buy feed and me
 the stock runs low) until the fish are grown, sell every pond and keep the reports.
 
     python3 tests/scenarios/playthrough/generate.py      # rewrites level1.scn .. level6.scn
+
+The game is deterministic (seeded random deaths), so each plan below was chosen by playing it:
+how many rounds, how long the fish grow, how often the water is changed and the ponds dosed.
+A change to the game's rules can call for a new plan; each level's score must still win it.
 """
 import os
 
@@ -124,10 +128,13 @@ class Player:
     def care(self, slices):
         plan = self.plan
         for i in range(1, slices + 1):
+            # Small fish need feeding less often; big ones, whose feeding goes less far, twice.
             every = plan.get("feed_every", 1) if i < plan.get("feed_often_from", 0) else 1
+            portions = 2 if i >= plan.get("feed_twice_from", slices + 1) else 1
             for pond in self.ponds:
                 if i % every == 0:
-                    self.feed_pond(pond)
+                    for _ in range(portions):
+                        self.feed_pond(pond)
             # Water changes and doses of the ponds fall on different slices.
             for j, pond in enumerate(self.ponds):
                 if plan.get("water_every") and (i + j) % plan["water_every"] == 0:
@@ -184,6 +191,8 @@ PLANS = {
     4: dict(rounds=[[1], [1], [1], [1]], slices=20, slice=12, feed_every=2, feed_often_from=11, water_every=4,
             dose_at=(11,)),
     5: dict(rounds=[[1, 2]] + [[1, 2, 3]] * 4, slices=20, slice=12, feed_every=2, feed_often_from=11, water_every=8),
+    6: dict(rounds=[[1, 2]] + [[1, 2, 3]] * 3 + [[1, 2]], slices=22, slice=10, feed_every=2, feed_often_from=7,
+            feed_twice_from=14, water_every=4, dose_at=(8, 16)),
 }
 
 
