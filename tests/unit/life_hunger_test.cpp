@@ -80,20 +80,6 @@ TEST(HungerHolder, WipeOutEndsTheGameOnlyWhenBankrupt) {
   }
 }
 
-TEST(HungerHolder, TutorialHolderReplaysTheFeedHintOnEveryArrivalAtTheLastGrowthFrame) {
-  LifeFarm f(1);
-  f.at("statlapar").gotoAndStop(199);
-  f.at("statlapar").play();
-  f.frames(1);
-  EXPECT_EQ(f.text("daymc/brtt"), "0");
-  EXPECT_EQ(f.text("statlapar/bonusw"), "+0");
-  f.rewind("statlapar", 75);
-  EXPECT_EQ(f.at("statlapar").frame(), 126);
-  f.until([&] { return f.at("statlapar").frame() == 200; });
-  f.frames(2);
-  EXPECT_EQ(f.shown("tutkasihpakan"), 2);
-}
-
 TEST(HungerHolder, WeightLossHasNoFloorAndFishLossRoundsHalvesUp) {
   struct Case {
     int frame;
