@@ -57,6 +57,10 @@ void buildGallery(KindLibrary& library) {
       {pic::kPanel, 240, 100, 0, "Level 1", 1, 1},
       {pic::kTitle, 300, 70, 0xFFD54FFF, "Fish Farm", 1, 1},
       {"no.such.picture", 160, 70, 0x95A5A6FF, "Unknown", 1, 1},
+      {pic::kCoin, 150, 40, 0, "Money", 1, 1},
+      {pic::kGauge, 50, 45, 0, "Feed", 4, 3},
+      {pic::kDial, 150, 150, 0, "Day", 14, 8},
+      {pic::kPondFish, 220, 130, 0, "2 bags of fish", 1, 1},
   };
   KindBuilder root("gallery");
   root.look(Look{0, 0, 1600, 900, pic::kBackground, 0x7CC36AFF, "", 0});

@@ -55,11 +55,12 @@ float captionSize(const Subject& s, float fallback) { return s.fontSize > 0 ? s.
 // A clip whose box holds a caption without a routine of its own for it.
 void captionBelow(Canvas& cv, const Subject& s) {
   if (s.caption.empty()) return;
-  float size = captionSize(s, std::clamp(s.h * 0.16f, 14.0f, 24.0f));
-  float bandH = size * 1.5f;
+  float size = captionSize(s, std::clamp(s.h * 0.12f, 12.0f, 20.0f));
+  float bandH = size * 1.45f;
   float y = s.y + s.h - bandH;
-  cv.paint.roundRect(s.x + s.w * 0.1f, y, s.w * 0.8f, bandH, bandH / 2, Rgba{40, 30, 20, 150});
-  words(cv, s.caption, s.x + s.w * 0.1f + 6, y, s.w * 0.8f - 12, bandH, size, kWhite);
+  float bw = s.w * 0.7f;
+  cv.paint.roundRect(s.x + (s.w - bw) / 2, y, bw, bandH, bandH / 2, Rgba{40, 30, 20, 120});
+  words(cv, s.caption, s.x + (s.w - bw) / 2 + 6, y, bw - 12, bandH, size, kWhite);
 }
 
 // ---- Plain shapes: panels, buttons, notices --------------------------------------------
@@ -354,7 +355,14 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
   } else {
     waterBody(p, ix, iy, irx, iry, s.seconds);
     if (kind == pic::kPondFish) {
+      // One to three bags of fish: the frame tells, or the caption's number ("2 bags of fish").
       int bags = std::clamp(s.frame, 1, 3);
+      if (s.frames == 1)
+        for (char ch : s.caption)
+          if (ch >= '1' && ch <= '3') {
+            bags = ch - '0';
+            break;
+          }
       int count = 2 + 2 * bags;
       for (int i = 0; i < count; ++i) {
         double speed = 0.05 + 0.015 * (i % 3);
@@ -540,19 +548,29 @@ void excavator(Canvas& cv, const Subject& s) {
 
 void splash(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
-  Rgba c = colorOr(s, kWater.lighter(0.2));
+  Rgba c = colorOr(s, Rgba{120, 200, 245, 255});
+  c.a = 255;
   float t = progress(s);
-  float cx = s.x + s.w / 2, cy = s.y + s.h * 0.7f;
-  double fade = 1.0 - 0.7 * t;
-  p.ring(cx, cy, s.w * (0.15f + 0.3f * t), s.h * (0.06f + 0.1f * t), 3, kWhite.withAlpha(0.7 * fade));
-  for (int i = 0; i < 9; ++i) {
-    float a = -kPi / 2 + (float(i) - 4) * 0.3f;
-    float d = s.h * (0.2f + 0.45f * t);
-    float dx = cx + std::cos(a) * d * 0.9f, dy = cy + std::sin(a) * d - s.h * 0.25f * t * t;
-    float r = std::max(2.0f, s.w * 0.035f * (1.2f - t * 0.6f));
-    p.ellipse(dx, dy, r * 0.8f, r * 1.2f, c.withAlpha(0.9 * fade));
+  float cx = s.x + s.w / 2, base = s.y + s.h * 0.78f;
+  double fade = 1.0 - 0.6 * t;
+  // Rings spreading on the water, a crown of water and drops flying out and falling back.
+  p.ring(cx, base, s.w * (0.18f + 0.3f * t), s.h * (0.07f + 0.1f * t), 4, kWhite.withAlpha(0.85 * fade));
+  p.ring(cx, base, s.w * (0.08f + 0.18f * t), s.h * (0.03f + 0.06f * t), 3, kWhite.withAlpha(0.6 * fade));
+  float crownH = s.h * 0.35f * std::sin(std::min(1.0f, t * 1.6f) * kPi);
+  if (crownH > 1) {
+    p.polygon({{cx - s.w * 0.16f, base}, {cx - s.w * 0.1f, base - crownH}, {cx - s.w * 0.03f, base - crownH * 0.6f},
+               {cx, base - crownH * 1.1f}, {cx + s.w * 0.04f, base - crownH * 0.6f}, {cx + s.w * 0.1f, base - crownH},
+               {cx + s.w * 0.16f, base}},
+              Fill(kWhite.withAlpha(0.95 * fade), c.withAlpha(0.9 * fade), base - crownH, base));
   }
-  p.ellipse(cx, cy - s.h * 0.1f, s.w * 0.08f, s.h * (0.18f * (1 - t) + 0.02f), c.withAlpha(0.8 * fade));
+  for (int i = 0; i < 8; ++i) {
+    float a = -kPi / 2 + (float(i) - 3.5f) * 0.32f;
+    float d = s.h * (0.15f + 0.5f * t);
+    float dx = cx + std::cos(a) * d * 1.1f, dy = base - s.h * 0.1f + std::sin(a) * d + s.h * 0.55f * t * t;
+    float r = std::max(2.5f, s.w * 0.04f * (1.2f - t * 0.5f));
+    p.ellipse(dx, dy, r * 0.8f, r * 1.15f, c.withAlpha(fade));
+    p.circle(dx - r * 0.25f, dy - r * 0.4f, r * 0.3f, kWhite.withAlpha(0.8 * fade));
+  }
 }
 
 void dropZone(Canvas& cv, const Subject& s) {
@@ -601,7 +619,7 @@ void dial(Canvas& cv, const Subject& s) {
   float gap = 0.04f;
   for (int i = 0; i < kSteps; ++i) {
     float a0 = 2 * kPi * float(i) / kSteps + gap, a1 = 2 * kPi * float(i + 1) / kSteps - gap;
-    Rgba wc = i < step ? Rgba{255, 196, 60, 255}.mix(Rgba{240, 110, 50, 255}, float(i) / kSteps) : Rgba{120, 90, 60, 255};
+    Rgba wc = i < step ? Rgba{255, 196, 60, 255}.mix(Rgba{240, 110, 50, 255}, float(i) / kSteps) : Rgba{215, 200, 175, 255};
     p.pie(cx, cy, outer, a0, a1, wc);
   }
   p.circle(cx, cy, inner, Fill(c.lighter(0.3), c.darker(0.04), cy - inner, cy + inner));
