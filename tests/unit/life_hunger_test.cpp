@@ -102,3 +102,23 @@ TEST(HungerHolder, WeightLossHasNoFloorAndFishLossRoundsHalvesUp) {
     EXPECT_EQ(f.text("brtikan"), c.weightAfter) << c.frame << " " << c.fish;
   }
 }
+
+TEST(HungerHolder, ResetClearsTheGainOnlyForPondsOneAndTwoOfTheThreePondFarms) {
+  struct Case {
+    int level;
+    const char* holder;
+    const char* gain;
+    const char* after;
+  };
+  const Case cases[] = {{2, "statlapar", "daymc/brtt", "0"},
+                        {4, "statlapar_2", "daymc/brtt2", "0"},
+                        {5, "statlapar_3", "daymc/brtt3", "15"},
+                        {1, "statlapar", "daymc/brtt", "15"}};
+  for (const Case& c : cases) {
+    LifeFarm f(c.level);
+    f.at(c.holder).gotoAndStop(120);
+    ASSERT_EQ(f.text(c.gain), "15");
+    f.at(c.holder).gotoAndStop(1);
+    EXPECT_EQ(f.text(c.gain), c.after) << c.level << " " << c.holder;
+  }
+}
