@@ -74,10 +74,17 @@ void popFront(Clip& panel) {
   panel.setVar("queued", n - 1);
 }
 
-// Puts the first entry back into the fields.
+bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// Puts the first entry back into the fields; a field that already reads it keeps its text as
+// the opener wrote it.
 void showFront(Clip& panel) {
   if (queued(panel) > 0)
-    for (const char* f : kFigureNames) panel.child(f).setNumber(panel.var(entryVar(f, 0)));
+    for (const char* f : kFigureNames) {
+      Clip& field = panel.child(f);
+      double shown = panel.var(entryVar(f, 0));
+      if (!sameNumber(field.number(), shown)) field.setNumber(shown);
+    }
   noteSeen(panel);
 }
 

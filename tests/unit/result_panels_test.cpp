@@ -114,6 +114,7 @@ TEST_F(ResultPanels, LevelOneFinalOutcomeRows) {
     script += "expect farm/sukses/catt frame == " + std::to_string(r.mood) + "\n";
     script += "expect farm/sukses/tscore x == 180\nexpect farm/sukses/tscore y == -120\n";
     script += "expect farm/sukses/smoney text == \"" + std::string(r.money) + "\"\n";
+    script += "expect farm/sukses/tscore text == \"" + std::string(r.score) + "\"\n";
     script += "expect event \"ad.interstitial ready\"\nexpect event \"ad.interstitial request\"\n";
     EXPECT_EQ(run(script), "");
   }
