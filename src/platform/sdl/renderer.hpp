@@ -24,6 +24,7 @@ class SceneRenderer {
   void draw(const Stage& stage, bool banner);
   // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG.
   bool screenshot(const Stage& stage, bool banner, const std::string& path);
+  const TextPainter& text() const { return text_; }
 
  private:
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);

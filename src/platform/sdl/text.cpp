@@ -136,6 +136,7 @@ std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, 
   auto it = layouts_.find(key);
   if (it != layouts_.end()) return it->second;
   auto out = std::make_shared<Layout>();
+  ++layoutsMade_;
   float size = std::max(4.0f, style.size);
   TTF_Font* f = nullptr;
   std::vector<std::string> lines;

@@ -50,6 +50,8 @@ class TextPainter {
   float drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style, double opacity);
   // Called once a display frame: textures unused for a while are freed.
   void endFrame();
+  // How many layouts were made so far (each renders its lines into textures once).
+  size_t layoutsMade() const { return layoutsMade_; }
 
  private:
   struct Line {
@@ -81,6 +83,7 @@ class TextPainter {
   std::unordered_map<const Clip*, FieldEntry> fields_;
   float scale_ = 1;
   uint64_t frame_ = 0;
+  size_t layoutsMade_ = 0;
 };
 
 }  // namespace ff::sdl
