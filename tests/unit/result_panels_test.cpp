@@ -281,6 +281,31 @@ expect farm/sukses frame == 1
             "");
 }
 
+TEST_F(ResultPanels, AHarvestRightAfterAKeepWaitsToo) {
+  // Keep closes the first report and readies the queued second one; a third harvest lands
+  // before the second has opened. All three are shown and kept, in order.
+  EXPECT_EQ(run(enterLevel(4) + opened("150", "450", "300") + harvest("150", "250", "100") + R"(
+frames 1
+click farm/sukses/keepbtn
+frames 1
+expect farm/sukses frame == 1
+)" + harvest("150", "160", "10") + R"(
+frames 1
+expect farm/sukses frame == 2
+expect farm/sukses/tscore text == "100"
+expect farm/sukses/fmoney text == "250"
+click farm/sukses/keepbtn
+frames 2
+expect farm/sukses/tscore text == "10"
+expect farm/sukses/fmoney text == "160"
+click farm/sukses/keepbtn
+frames 2
+expect farm/goal2/cprofit text == "410"
+expect farm/sukses frame == 1
+)"),
+            "");
+}
+
 TEST_F(ResultPanels, AHarvestWhileTheFinalIsOpenLeavesItAsItIs) {
   // Levels 1 and 2: a later harvest neither changes the open final nor ends the level.
   EXPECT_EQ(run(enterLevel(2) + opened("560", "0", "60") + R"(
