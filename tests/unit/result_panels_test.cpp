@@ -60,8 +60,9 @@ class ResultPanels : public ::testing::Test {
     lib.link(false);
   }
 
-  std::string run(const std::string& script) {
+  std::string run(const std::string& script, Ads* ads = nullptr) {
     HeadlessGame game(lib, folder.path());
+    if (ads) game.platform.platform.ads = ads;
     std::ostringstream report;
     Runner runner(game.target(nullptr), "result_panels", report);
     Outcome outcome = runner.run(parse(script));
@@ -118,6 +119,26 @@ TEST_F(ResultPanels, LevelOneFinalOutcomeRows) {
     script += "expect event \"ad.interstitial ready\"\nexpect event \"ad.interstitial request\"\n";
     EXPECT_EQ(run(script), "");
   }
+}
+
+// An advertising network that has an interstitial ready: the final shows it, asking nothing more.
+class ReadyAds : public HeadlessAds {
+ public:
+  using HeadlessAds::HeadlessAds;
+  bool interstitialReady() override {
+    HeadlessAds::interstitialReady();
+    return true;
+  }
+};
+
+TEST_F(ResultPanels, AReadyInterstitialIsShown) {
+  EffectLog log;
+  ReadyAds ads(log);
+  EXPECT_EQ(run(enterLevel(1) + opened("530", "0", "30"), &ads), "");
+  std::vector<std::string> asked;
+  for (const auto& line : log.lines())
+    if (line.rfind("ad.interstitial", 0) == 0) asked.push_back(line);
+  EXPECT_EQ(asked, (std::vector<std::string>{"ad.interstitial ready", "ad.interstitial show"}));
 }
 
 TEST_F(ResultPanels, OkStoresByTheStoreRule) {
