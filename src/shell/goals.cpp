@@ -51,7 +51,7 @@ ClipKind goal2Kind(const data::GoalCopy& row) {
       .script(5, [](Clip& c) { c.gotoAndPlay(1); })
       .stopAt(6)
       .child("cprofit", kKeptProfitKind, 1, 6, 150, 70)
-      .child("centang1", kGoal2TickKind, 6, 6, 230, 3)
+      .child("centang1", kGoal2TickKind, 6, 6, 12, 46)
       .look({0, 0, 280, 95, pictures::kPanel, kGoalColour, row.goal2Words, 20})
       .build();
 }
