@@ -317,7 +317,7 @@ ClipKind finalResultKind(std::string id, const data::FinalResultCopy& row) {
   if (ofGoals)
     placeParts(b, {"Level result", "Kept profit", nullptr, nullptr}, true, kMenuKind);
   else
-    placeParts(b, {"Level result", "Score", "Money", "Fish left"}, false, kMenuKind);
+    placeParts(b, {"Level result", "Score", "Money", "Fish value"}, false, kMenuKind);
   b.script(1, hideAndWait)
       .script(2, [&row](Clip& c) { openFinal(c, row); })
       .script(3, closeFinal)
