@@ -4,7 +4,7 @@
 #   scripts/update-goldens.sh [NAME...]   (default: every tests/desktop/golden/*.scn and *.args)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DFISHFARM_SDL=ON >/dev/null
 cmake --build build --target fishfarm-desktop
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
