@@ -33,7 +33,8 @@ inline constexpr std::array<FarmNotice, 7> kFarmNotices{{
     {"gameover2", NoticeClose::LeaveLevel, "", "Game over: day 30 and the first goal not met"},
 }};
 
-// The OK button inside a notice, in the notice's coordinates.
-inline constexpr double kNoticeOkX = 155, kNoticeOkY = 40;
+// The OK button inside a notice, in the notice's coordinates: at its right end, so that the
+// words have the rest of the notice.
+inline constexpr double kNoticeOkX = 296, kNoticeOkY = 25;
 
 }  // namespace ff::data
