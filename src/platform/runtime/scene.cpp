@@ -77,12 +77,12 @@ int TimerRef::repeatCount() const {
 
 void TimerRef::onTick(std::function<void()> handler) const {
   if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_)) t->tick.push_back(std::move(handler));
+  if (auto* t = stage_->slot(index_, generation_)) t->tick.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
 }
 
 void TimerRef::onComplete(std::function<void()> handler) const {
   if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_)) t->complete.push_back(std::move(handler));
+  if (auto* t = stage_->slot(index_, generation_)) t->complete.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
 }
 
 // ---------------------------------------------------------------- Clip
@@ -238,6 +238,9 @@ void Clip::setVar(std::string_view name, double value) {
 TimerRef Clip::addTimer(std::string_view name, double delayMs, int repeatCount) {
   if (!alive_) return {};
   TimerRef t = stage_->newTimer(*this, delayMs, repeatCount);
+  // Room for a second timer from the start: a clip that adds one later (a clock's stand-in
+  // when its count ends) then does so without allocating in the middle of play.
+  if (timers_.empty()) timers_.reserve(2);
   timers_.push_back({std::string(name), t.index_, t.generation_});
   return t;
 }
@@ -252,24 +255,21 @@ TimerRef Clip::timer(std::string_view name) const {
 
 void Clip::onClick(std::function<void()> handler) {
   if (!alive_) return;
-  if (!handlers_) handlers_ = std::make_unique<Handlers>();
-  handlers_->click = std::move(handler);
+  handlers_.click = std::move(handler);
 }
 
 void Clip::onPress(std::function<void()> handler) {
   if (!alive_) return;
-  if (!handlers_) handlers_ = std::make_unique<Handlers>();
-  handlers_->press = std::move(handler);
+  handlers_.press = std::move(handler);
 }
 
 void Clip::onRelease(std::function<void()> handler) {
   if (!alive_) return;
-  if (!handlers_) handlers_ = std::make_unique<Handlers>();
-  handlers_->release = std::move(handler);
+  handlers_.release = std::move(handler);
 }
 
-bool Clip::hasClickHandler() const { return handlers_ && handlers_->click; }
-bool Clip::hasPressHandler() const { return handlers_ && handlers_->press; }
+bool Clip::hasClickHandler() const { return static_cast<bool>(handlers_.click); }
+bool Clip::hasPressHandler() const { return static_cast<bool>(handlers_.press); }
 
 void Clip::startDrag() {
   if (!alive_) return;
@@ -299,7 +299,11 @@ Stage::Stage(const KindLibrary& library, Platform& platform) : library_(library)
   null_->alive_ = false;
   null_->visible_ = false;
   null_->playing_ = false;
+  // Room for a busy screen's clips and timers, so that play does not grow these tables.
   snapshot_.reserve(256);
+  timers_.reserve(64);
+  freeTimers_.reserve(64);
+  pendingFreeTimers_.reserve(64);
 }
 
 Stage::~Stage() {
@@ -457,13 +461,13 @@ void Stage::fireDueTimers() {
     else
       next->due += next->delay;
     // Handlers may add timers (growing the table), add handlers (growing the list being run)
-    // or drop the owner: look the slot up again before each call, and run a copy of the
-    // handler so that it outlives any growth of its list.
-    auto runHandlers = [&](std::vector<std::function<void()>> TimerSlot::*list) {
+    // or drop the owner: look the slot up again before each call. Each handler has a box of
+    // its own that stays put until the end of the step, so it is run in place.
+    auto runHandlers = [&](std::vector<TimerSlot::Handler> TimerSlot::*list) {
       for (size_t h = 0;; ++h) {
         TimerSlot* t = slot(nextIndex, generation);
         if (!t || !t->owner || !t->owner->alive_ || h >= (t->*list).size()) return;
-        std::function<void()> handler = (t->*list)[h];
+        std::function<void()>& handler = *(t->*list)[h];
         acting(*t->owner);
         handler();
       }
@@ -580,8 +584,8 @@ bool Stage::click(Clip& button) {
   Rect b = bounds(button);
   pointerX_ = b.cx();
   pointerY_ = b.cy();
-  if (button.handlers_ && button.handlers_->click) {
-    auto handler = button.handlers_->click;
+  if (button.handlers_.click) {
+    auto handler = button.handlers_.click;
     acting(button);
     handler();
   }
@@ -608,7 +612,7 @@ bool Stage::press(Clip& target) {
     pressedButton_ = taker->ref();
   } else {
     pressed_ = taker->ref();
-    auto handler = taker->handlers_->press;
+    auto handler = taker->handlers_.press;
     acting(*taker);
     handler();
   }
@@ -626,7 +630,7 @@ void Stage::pointerDown(double x, double y) {
     pressedButton_ = taker->ref();
   } else {
     pressed_ = taker->ref();
-    auto handler = taker->handlers_->press;
+    auto handler = taker->handlers_.press;
     acting(*taker);
     handler();
   }
@@ -661,9 +665,9 @@ void Stage::endPointer(bool cancelled) {
   pressedButton_ = ClipRef();
   Clip* p = pressed_.get();
   pressed_ = ClipRef();
-  if (p && p->handlers_ && p->handlers_->release) {
+  if (p && p->handlers_.release) {
     cancellingPress_ = cancelled;
-    auto handler = p->handlers_->release;
+    auto handler = p->handlers_.release;
     acting(*p);
     handler();
     cancellingPress_ = false;

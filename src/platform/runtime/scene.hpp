@@ -185,7 +185,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   uint64_t textVersion_ = 0;
   uint32_t touchedPass_ = 0;
   uint32_t enterSeq_ = 0;
-  std::unique_ptr<Handlers> handlers_;
+  Handlers handlers_;  // kept in the clip: setting one with a small closure allocates nothing
   std::vector<Var> vars_;
   std::vector<NamedTimer> timers_;
 };
@@ -264,7 +264,10 @@ class Stage {
     int count = 0;
     int64_t due = 0;
     uint64_t startSeq = 0;
-    std::vector<std::function<void()>> tick, complete;
+    // Each handler is kept in a box of its own, so that it stays where it is while it runs even
+    // when it adds handlers (growing the list) or timers (moving the slot).
+    using Handler = std::unique_ptr<std::function<void()>>;
+    std::vector<Handler> tick, complete;
   };
   struct NamedHandler {
     std::string name;
