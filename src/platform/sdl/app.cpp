@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/sdl/adapters.hpp"
+#include "platform/sdl/pictures.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/step_clock.hpp"
 #include "platform/storage/file_slots.hpp"
@@ -25,11 +26,11 @@ bool keyFor(SDL_Keycode k, Key& out) {
   }
 }
 
-// Whether a press at this point would be taken: a shown button or a clip with a press handler.
-bool pressable(const Stage& stage, double x, double y) {
+// What a press at this point would reach: a shown button or a clip with a press handler.
+const Clip* pressTarget(const Stage& stage, double x, double y) {
   for (Clip* c = stage.hitTest(x, y); c && !c->isNull(); c = &c->parent())
-    if (c->kind().button ? stage.clickable(*c) : c->hasPressHandler()) return true;
-  return false;
+    if (c->kind().button ? stage.clickable(*c) : c->hasPressHandler()) return c;
+  return nullptr;
 }
 
 }  // namespace
@@ -48,6 +49,19 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen) {
     return;
   }
   SDL_SetWindowMinimumSize(window_, 480, 270);
+  if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(icon)) {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+      SDL_RenderClear(r);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      Painter p(r);
+      drawAppIcon(p, 64);
+      SDL_RenderFlush(r);
+      SDL_DestroyRenderer(r);
+      SDL_SetWindowIcon(window_, icon);
+    }
+    SDL_FreeSurface(icon);
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
@@ -116,7 +130,7 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   }
 
   StepClock clock;
-  bool active = true;
+  bool active = true, mouseDown = false, inside = true;
   SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   Uint64 freq = SDL_GetPerformanceFrequency();
@@ -136,10 +150,16 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
         case WindowAction::Activate: active = true; break;
         case WindowAction::None: break;
       }
-      if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) stage.pointerDown(e.button.x, e.button.y);
+      if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        mouseDown = true;
+        stage.pointerDown(e.button.x, e.button.y);
+      }
+      if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) mouseDown = false;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside = false;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside = true;
       if (e.type == SDL_MOUSEMOTION) {
         stage.pointerMove(e.motion.x, e.motion.y);
-        SDL_SetCursor(stage.dragged() || pressable(stage, e.motion.x, e.motion.y) ? hand : arrow);
+        SDL_SetCursor(stage.dragged() || pressTarget(stage, e.motion.x, e.motion.y) ? hand : arrow);
       }
       if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
@@ -156,6 +176,9 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
     // What the stage shows changes only with a step or an input, so only then is the tree
     // drawn again (and a few times a second anyway, for a window uncovered meanwhile).
     if (changed || due > 0 || now - lastDrawn > freq / 4) {
+      // The button under the pointer lights up, and looks pushed while the mouse is held.
+      const Clip* over = inside ? pressTarget(stage, stage.pointerX(), stage.pointerY()) : nullptr;
+      win.scene().setPointer(over && over->kind().button ? over : nullptr, mouseDown);
       win.present(stage, ads.bannerShown());
       lastDrawn = now;
     }

@@ -88,11 +88,14 @@ void panel(Canvas& cv, const Subject& s) {
   }
 }
 
-void button(Canvas& cv, const Subject& s) {
+void button(Canvas& cv, const Subject& pose) {
   Painter& p = cv.paint;
-  Rgba c = colorOr(s, Rgba{245, 166, 35, 255});
+  Rgba c = colorOr(pose, Rgba{245, 166, 35, 255});
+  if (pose.hovered) c = c.lighter(0.12);
+  Subject s = pose;
+  if (pose.held) s.y += 2;  // pushed in
   float r = std::min(s.h / 2, std::min(18.0f, s.w / 2));
-  p.shadow(s.x + 1, s.y + 4, s.w, s.h, r, 6, Rgba{20, 10, 0, 90});
+  p.shadow(s.x + 1, s.y + (pose.held ? 2 : 4), s.w, s.h, r, pose.held ? 3 : 6, Rgba{20, 10, 0, 90});
   p.roundRect(s.x, s.y + 3, s.w, s.h - 3, r, c.darker(0.35));  // the button's edge
   p.roundRect(s.x, s.y, s.w, s.h - 3, r, Fill(c.lighter(0.22), c.darker(0.06), s.y, s.y + s.h - 3));
   p.roundRect(s.x + r * 0.5f, s.y + 3, s.w - r, (s.h - 3) * 0.42f, r * 0.7f, kWhite.withAlpha(0.28));
@@ -952,6 +955,13 @@ void drawFieldText(Canvas& cv, const Subject& s) {
   float w = s.w > 0 ? s.w : 0, h = s.h > 0 ? s.h : 0;
   if (w <= 0) st.align = Align::Left;
   cv.text.drawField(*s.field, s.x, s.y, w, h, st, cv.paint.opacity());
+}
+
+void drawAppIcon(Painter& p, float size) {
+  float c = size / 2;
+  p.circle(c, c, c - 1, Fill(kWater.lighter(0.2), kDeepWater, 0, size));
+  p.ring(c, c, c - 2, c - 2, size * 0.06f, kWhite.withAlpha(0.9));
+  fishShape(p, c + size * 0.04f, c, size * 0.62f, 1, Rgba{255, 140, 66, 255});
 }
 
 void drawBannerStrip(Canvas& cv) {

@@ -22,6 +22,7 @@ struct Subject {
   float fontSize = 0;
   int frame = 1, frames = 1;          // the clip's current frame and frame count
   bool playing = false;
+  bool hovered = false, held = false;  // a button under the pointer, and the mouse held on it
   double seconds = 0;                 // stage time, for gentle idle motion
   const Clip* field = nullptr;        // a text field whose text is drawn on top
   // Where the caption may go: the part of the box that the clip's own shown children leave
@@ -36,6 +37,9 @@ void drawFieldText(Canvas& cv, const Subject& s);
 
 // The ad banner stand-in at the top centre of the stage.
 void drawBannerStrip(Canvas& cv);
+
+// The game's icon: a fish in a round pond, filling a size x size square.
+void drawAppIcon(Painter& p, float size);
 
 // Whether a picture name has a routine of its own (else it is drawn as a panel).
 bool knownPicture(std::string_view name);

@@ -120,6 +120,8 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.frames = c.totalFrames();
     s.seconds = seconds;
     s.playing = c.playing();
+    s.hovered = &c == hovered_;
+    s.held = s.hovered && held_;
     s.field = c.kind().textField ? &c : nullptr;
     captionRoom(c, ox, oy, s);
     Canvas cv{paint_, text_};

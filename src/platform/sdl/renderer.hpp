@@ -25,6 +25,11 @@ class SceneRenderer {
   // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG.
   bool screenshot(const Stage& stage, bool banner, const std::string& path);
   const TextPainter& text() const { return text_; }
+  // The button under the pointer, drawn lit (or pushed while the mouse is held); null for none.
+  void setPointer(const Clip* hovered, bool held) {
+    hovered_ = hovered;
+    held_ = held;
+  }
 
  private:
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
@@ -40,6 +45,8 @@ class SceneRenderer {
   Painter paint_;
   TextPainter text_;
   const Clip* dragged_ = nullptr;  // left out of the tree walk, drawn last
+  const Clip* hovered_ = nullptr;
+  bool held_ = false;
   std::vector<Backdrop> backdrops_;
   float scale_ = 1;
   uint64_t frame_ = 0;
