@@ -181,7 +181,7 @@ Outcome Runner::runCommand(const Command& c) {
       if (!zone) {
         stage.release();
         afterInput();
-        return fail(c.line, c.path2 + " to exist after the press", "it gone");
+        return fail(c.line, c.path2 + " to exist after the press", "it dropped by the press");
       }
       moveToCentre(*zone);
       stage.release();
