@@ -430,8 +430,9 @@ void truck(Canvas& cv, const Subject& s) {
   wheel(p, x + w * 0.68f, ground - wheelR, wheelR);
   wheel(p, x + w * 0.86f, ground - wheelR, wheelR);
   if (!s.caption.empty()) {
-    float size = captionSize(s, std::clamp(boxH * 0.3f, 14.0f, 34.0f));
-    words(cv, s.caption, boxX + 10, boxY + 6, boxW - 20, boxH - 12, size, kWhite, true, true);
+    // The firm's name is painted low on the back of the box, clear of what is loaded above.
+    float size = captionSize(s, std::clamp(boxH * 0.22f, 12.0f, 28.0f));
+    words(cv, s.caption, boxX + boxW * 0.45f, boxY + boxH * 0.6f, boxW * 0.52f, boxH * 0.36f, size, kWhite, true, true);
   }
 }
 
