@@ -826,12 +826,14 @@ void mood(Canvas& cv, const Subject& s) {
 void coin(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   float r = minSide(s) / 2;
-  // A wide coin box with a caption is a label: the coin on the left, the words beside it.
-  bool label = !s.caption.empty() && s.w > s.h * 1.6f;
+  // A wide coin box is a money label: the coin on the left and a light pill beside it, where
+  // the amount placed over the label reads well. Its caption names it; the coin says it all.
+  bool label = s.w > s.h * 1.6f;
   float cx = label ? s.x + r : s.x + s.w / 2, cy = s.y + s.h / 2;
   if (label) {
-    p.roundRect(s.x + r, s.y + s.h * 0.12f, s.w - r, s.h * 0.76f, s.h * 0.38f, Rgba{40, 30, 20, 120});
-    words(cv, s.caption, s.x + 2 * r + 4, s.y, s.w - 2 * r - 10, s.h, captionSize(s, s.h * 0.45f), kWhite, true, true);
+    p.roundRect(s.x + r * 0.6f, s.y + s.h * 0.1f, s.w - r * 0.6f, s.h * 0.8f, s.h * 0.4f, Rgba{255, 250, 235, 230});
+    p.roundRectOutline(s.x + r * 0.6f + 1, s.y + s.h * 0.1f + 1, s.w - r * 0.6f - 2, s.h * 0.8f - 2, s.h * 0.4f - 1, 2,
+                       Rgba{215, 140, 20, 255});
   }
   p.circle(cx, cy + r * 0.1f, r, Rgba{200, 130, 20, 255});
   p.circle(cx, cy, r, Fill(Rgba{255, 225, 90, 255}, Rgba{240, 170, 30, 255}, cy - r, cy + r));
