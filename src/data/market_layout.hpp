@@ -16,7 +16,9 @@ inline constexpr Spot kDropZoneSpot{800, 700};
 inline constexpr double kDropZoneW = 300, kDropZoneH = 140;  // centred
 inline constexpr Spot kSkipSpot{1440, 800};
 inline constexpr double kSkipW = 90, kSkipH = 50;
-inline constexpr Spot kOwnNoticeSpot{800, 170};
+// The dialog's own notices stand along the top of the stage, above pond 1's feeding and
+// medicine zones, so that a notice never covers a place where a tool can be dropped.
+inline constexpr Spot kOwnNoticeSpot{800, 65};
 inline constexpr double kOwnNoticeW = 420, kOwnNoticeH = 110;  // centred
 
 // The frames of the dialog timeline.

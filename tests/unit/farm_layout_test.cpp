@@ -111,5 +111,66 @@ TEST(FarmLayout, ZoneCentresAreFree) {
   }
 }
 
+
+// The whole game links with every kind it places registered: no placement across subsystems
+// stands in as an empty clip.
+TEST(FarmLayout, EveryPlacedKindIsRegistered) {
+  KindLibrary library;
+  buildGame(library, false);
+  EXPECT_EQ(library.link(false), std::vector<std::string>{});
+}
+
+// Where the market dialogs meet the farm: with each dialog on its armed frame, its own refusal
+// notices lie over no pond tool's drop zone, no handle's home (the tools' and its own) and no
+// farm button, its drop zone holds no handle's home, and a drop at the zone's centre meets the
+// zone itself.
+TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
+  for (int level = 1; level <= 6; ++level) {
+    const int ponds = level == 1 ? 1 : 3;
+    std::vector<std::string> dialogs{"belipakanmc", "beliobatmc"};
+    for (const char* base : {"beliikanmc", "jualiikanmc"})
+      for (int pond = 1; pond <= ponds; ++pond)
+        dialogs.push_back(base + (pond == 1 ? std::string() : "_" + std::to_string(pond)));
+    for (const std::string& name : dialogs) {
+      FarmScreen screen(level);
+      std::vector<Rect> zones;
+      std::vector<std::pair<double, double>> homes;
+      for (const char* tool : {"kasihpakanmc", "kasihobatmc"}) {
+        Clip& t = screen.farm().child(tool);
+        if (t.isNull()) continue;
+        for (const char* zone : {"target1", "target2", "target3"})
+          if (Clip& z = t.child(zone); !z.isNull()) zones.push_back(screen.box(z));
+        Rect h = screen.box(t.child(std::string(tool) == "kasihpakanmc" ? "kmakan" : "kobat"));
+        homes.push_back({h.cx(), h.cy()});
+      }
+      Clip& dialog = screen.farm().child(name);
+      dialog.gotoAndStop(28);
+      for (const char* handle : {"karung1", "obat1", "ikan1", "jikan"})
+        if (Clip& h = dialog.child(handle); !h.isNull()) {
+          Rect r = screen.ownBoxOnStage(h);
+          homes.push_back({r.cx(), r.cy()});
+        }
+      Clip& zone = dialog.child("target1");
+      ASSERT_FALSE(zone.isNull()) << name;
+      Rect zr = screen.box(zone);
+      for (const auto& [hx, hy] : homes) EXPECT_FALSE(zr.contains(hx, hy)) << name << " on level " << level;
+      for (const char* notice : {"uangkurang", "wrpenuh"}) {
+        Clip& n = dialog.child(notice);
+        if (n.isNull()) continue;
+        Rect r = screen.ownBoxOnStage(n);
+        for (const Rect& z : zones) EXPECT_FALSE(r.overlaps(z)) << name << "/" << notice << " on level " << level;
+        for (const auto& [hx, hy] : homes)
+          EXPECT_FALSE(r.contains(hx, hy)) << name << "/" << notice << " on level " << level;
+        // The farm's buttons stay pressable while a dialog's notice shows.
+        for (const auto& c : screen.farm().children())
+          if (c->kind().button) EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(*c))) << name << "/" << notice << " over " << c->name();
+      }
+      Clip* hit = screen.farm().stage().hitTest(zr.cx(), zr.cy());
+      ASSERT_NE(hit, nullptr) << name;
+      EXPECT_EQ(&hit->parent(), &zone) << name << " on level " << level << " meets " << hit->name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ff
