@@ -71,7 +71,8 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   SDL_RenderCopyF(renderer_, it->texture, nullptr, &dst);
 }
 
-// The room a caption has beside or above the children drawn over the clip's box.
+// The room a caption has beside or above what is drawn over the clip's box: its own shown
+// children, and the shown siblings placed after it (a field laid over a panel).
 static void captionRoom(const Clip& c, float ox, float oy, Subject& s) {
   s.freeX = s.x;
   s.freeY = s.y;
@@ -80,18 +81,28 @@ static void captionRoom(const Clip& c, float ox, float oy, Subject& s) {
   if (s.caption.empty()) return;
   float left = s.x + s.w, top = s.y + s.h;
   bool covered = false;
-  for (const auto& child : c.children()) {
-    const Look& l = child->kind().look;
-    if (!child->visible() || !l.hasBox() || child->alpha() <= 0) continue;
-    float x = ox + float(child->x()) + l.ox, y = oy + float(child->y()) + l.oy;
-    if (x >= s.x + s.w || y >= s.y + s.h || x + l.w <= s.x || y + l.h <= s.y) continue;
+  auto cover = [&](const Clip& other, float originX, float originY) {
+    const Look& l = other.kind().look;
+    if (!other.visible() || !l.hasBox() || other.alpha() <= 0) return;
+    float x = originX + float(other.x()) + l.ox, y = originY + float(other.y()) + l.oy;
+    if (x >= s.x + s.w || y >= s.y + s.h || x + l.w <= s.x || y + l.h <= s.y) return;
     covered = true;
     left = std::min(left, x);
     top = std::min(top, y);
+  };
+  for (const auto& child : c.children()) cover(*child, ox, oy);
+  const Clip& parent = c.parent();
+  if (!parent.isNull()) {
+    float px = ox - float(c.x()), py = oy - float(c.y());
+    bool after = false;
+    for (const auto& sibling : parent.children()) {
+      if (after) cover(*sibling, px, py);
+      after = after || sibling.get() == &c;
+    }
   }
   if (!covered) return;
   float leftFree = left - s.x, topFree = top - s.y;
-  if (topFree >= s.h * 0.3f && topFree * s.w >= leftFree * s.h) {
+  if (topFree >= s.h * 0.25f && topFree * s.w >= leftFree * s.h) {
     s.freeH = topFree;
   } else if (leftFree >= s.w * 0.25f) {
     s.freeW = leftFree;
