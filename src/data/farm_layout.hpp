@@ -5,7 +5,8 @@
 //
 // Rules the layout keeps: buttons stay under 100 units; no drop zone lies over a handle's home;
 // the handles never overlap; hints and notices lie over no drop zone and no handle's home; the
-// centre of every drop zone is free of buttons, pictures and displays.
+// centre of every drop zone is free of buttons, pictures and displays; the build, fill and drain
+// buttons lie clear of the market dialogs' drop zone and truck, so they stay pressable during a visit.
 #include <array>
 
 namespace ff::data {
@@ -58,7 +59,7 @@ inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
     {1, "", "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
      {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {850, 336}, {450, 350}},
     {2, "_2", "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
-     {435, 450}, {735, 540}, {733, 620}, {635, 565}, {635, 630}, {150, 420}, {550, 430}, {550, 504}, {150, 650}},
+     {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650}},
     {3, "_3", "build3btn", "build3", "kolam03", "jualx3", "pakanx3", "obatx3", "airx3",
      {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1445, 380}, {1445, 455}, {880, 650}},
 }};

@@ -168,6 +168,18 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
       Clip* hit = screen.farm().stage().hitTest(zr.cx(), zr.cy());
       ASSERT_NE(hit, nullptr) << name;
       EXPECT_EQ(&hit->parent(), &zone) << name << " on level " << level << " meets " << hit->name();
+      // The build, fill and drain buttons stay pressable during a visit: nothing of the dialog
+      // lies over them.
+      for (const auto& c : screen.farm().children()) {
+        const std::string& button = c->name();
+        if (!c->kind().button || button.find("ikanbtn") != std::string::npos || button.rfind("buy", 0) == 0) continue;
+        if (name == "jualiikanmc" && button == "build1btn") continue;  // pond 1 is built before it is sold
+        c->setVisible(true);
+        Rect b = screen.box(*c);
+        Clip* top = screen.farm().stage().hitTest(b.cx(), b.cy());
+        EXPECT_EQ(top, c.get()) << button << " under " << name << " on level " << level << ": "
+                                << (top ? top->name() : "nothing");
+      }
     }
   }
 }
