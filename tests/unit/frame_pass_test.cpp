@@ -229,9 +229,7 @@ TEST(StepTimers, TimersSeeTheFramesOfTheirOwnStep) {
 
 TEST(StepTimers, ARestartedTimerQueuesBehindOnesStartedBeforeIt) {
   TinyWorld w;
-  w.add(KindBuilder("root"));
-  w.launch();
-  Clip& root = w.stage->root();
+  Clip& root = w.bareRoot();
   TimerRef a = root.addTimer("a", 1000, 2);
   TimerRef b = root.addTimer("b", 1000, 2);
   a.onTick([&] { w.notes.push_back("a"); });

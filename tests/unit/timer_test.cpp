@@ -1,6 +1,8 @@
 // Repeating timers: counts, handler order, stop and restart.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tiny_world.hpp"
 
 using namespace ff;
@@ -151,6 +153,46 @@ TEST(TimerHandlers, TwoClocksDueTogetherCompleteOneAfterTheOtherInStartOrder) {
   w.launch();
   w.steps(48);
   EXPECT_EQ(w.at("total").text(), "12");
+}
+
+TEST(TimerNames, ANewTimerUnderARunningOnesNameRunsBesideIt) {
+  TinyWorld w;
+  Clip& root = w.bareRoot();
+  TimerRef first = root.addTimer("myTimerG1", 1000, 2);
+  first.onTick([&] { w.notes.push_back("first"); });
+  first.start();
+  w.steps(30);
+  TimerRef second = root.addTimer("myTimerG1", 1000, 1);
+  second.onTick([&] { w.notes.push_back("second"); });
+  second.start();
+  EXPECT_EQ(root.timer("myTimerG1").repeatCount(), 1);
+  w.steps(100);
+  EXPECT_EQ(w.take(), (Notes{"first", "first", "second"}));
+  EXPECT_TRUE(first.valid());
+}
+
+TEST(TimerNames, ACompletionThatMakesTheNextTimerOfItsNameStillRunsItsLaterHandlers) {
+  TinyWorld w;
+  Clip& root = w.bareRoot();
+  // A clock that makes a fresh timer of its own name every time it completes, day after day.
+  std::function<void()> makeDay = [&] {
+    TimerRef t = root.addTimer("myTimerG1", 1000, 1);
+    t.onComplete([&] { w.notes.push_back("day ends"); });
+    t.onComplete([&] { makeDay(); });
+    t.onComplete([&] { w.notes.push_back("after the next day was made"); });
+    t.start();
+  };
+  makeDay();
+  TimerRef firstDay = root.timer("myTimerG1");
+  w.steps(24 * 300);
+  Notes notes = w.take();
+  ASSERT_EQ(notes.size(), 600u);
+  EXPECT_EQ(notes[0], "day ends");
+  EXPECT_EQ(notes[1], "after the next day was made");
+  EXPECT_EQ(notes[599], "after the next day was made");
+  // The finished days are replaced, not kept: a handle to one does nothing any more.
+  EXPECT_FALSE(firstDay.valid());
+  EXPECT_TRUE(root.timer("myTimerG1").running());
 }
 
 TEST(TimerLookup, AnAbsentTimerIsANoOp) {

@@ -26,6 +26,12 @@ struct TinyWorld {
     return *stage;
   }
 
+  // A world of nothing but an empty root, launched: for timers and the clock alone.
+  Clip& bareRoot() {
+    add(KindBuilder("root"));
+    return launch().root();
+  }
+
   void steps(int n) {
     for (int i = 0; i < n; ++i) stage->step();
   }

@@ -238,6 +238,21 @@ void Clip::setVar(std::string_view name, double value) {
 TimerRef Clip::addTimer(std::string_view name, double delayMs, int repeatCount) {
   if (!alive_) return {};
   TimerRef t = stage_->newTimer(*this, delayMs, repeatCount);
+  // A finished timer of the same name can never act again: the new one takes its place, so
+  // that a clip making a fresh timer every day keeps a table of constant size.
+  for (auto it = timers_.rbegin(); it != timers_.rend(); ++it) {
+    if (it->name != name) continue;
+    const Stage::TimerSlot* old = stage_->slot(it->index, it->generation);
+    if (old && (old->running || old->repeat <= 0 || old->count < old->repeat)) break;
+    // One whose last handlers are running now goes once they have all run.
+    if (old && old->firing)
+      stage_->slot(it->index, it->generation)->retired = true;
+    else
+      stage_->discardTimer(it->index, it->generation);
+    it->index = t.index_;
+    it->generation = t.generation_;
+    return t;
+  }
   // Room for a second timer from the start: a clip that adds one later (a clock's stand-in
   // when its count ends) then does so without allocating in the middle of play.
   if (timers_.empty()) timers_.reserve(2);
@@ -472,8 +487,13 @@ void Stage::fireDueTimers() {
         handler();
       }
     };
+    next->firing = true;
     runHandlers(&TimerSlot::tick);
     if (finished) runHandlers(&TimerSlot::complete);
+    if (TimerSlot* t = slot(nextIndex, generation)) {
+      t->firing = false;
+      if (t->retired) discardTimer(nextIndex, generation);
+    }
   }
 }
 
@@ -515,6 +535,8 @@ TimerRef Stage::newTimer(Clip& owner, double delayMs, int repeat) {
   TimerSlot& t = timers_[index];
   t.used = true;
   t.running = false;
+  t.firing = false;
+  t.retired = false;
   t.owner = &owner;
   double units = std::isfinite(delayMs) && delayMs > 0 ? std::round(delayMs * kUnitsPerMs) : 0.0;
   t.delay = std::max<int64_t>(1, static_cast<int64_t>(std::min(units, 1e15)));

@@ -137,7 +137,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double var(std::string_view name, double fallback = kNaN) const;
   void setVar(std::string_view name, double value);
 
-  // Timers owned by this clip; removing the clip discards them.
+  // Timers owned by this clip; removing the clip discards them. A new timer under the name of
+  // a finished one replaces it (handles to the finished one then do nothing); a timer still
+  // running or stopped part-way keeps going beside the new one, and the name finds the new one.
   TimerRef addTimer(std::string_view name, double delayMs, int repeatCount);
   TimerRef timer(std::string_view name) const;
 
@@ -258,6 +260,8 @@ class Stage {
     uint32_t generation = 1;
     bool used = false;
     bool running = false;
+    bool firing = false;   // its handlers are running now
+    bool retired = false;  // replaced by a timer of its name: discarded once its handlers ran
     Clip* owner = nullptr;
     int64_t delay = 0;
     int repeat = 0;
