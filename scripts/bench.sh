@@ -8,3 +8,7 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-release
 build-release/bench/bench-frame
 build-release/bench/bench-level
+if [[ -x build-release/bench/bench-draw ]]; then
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-release/bench/bench-draw
+  bash bench/startup.sh build-release
+fi
