@@ -241,6 +241,13 @@ TEST(ScenarioParser, ScriptKeepsLineNumbersAndCollectsEveryError) {
   EXPECT_EQ(s.errors[1].line, 7);
 }
 
+TEST(ScenarioParser, AByteOrderMarkAndWindowsLineEndsAreNoWords) {
+  Scenario s = parse("\xEF\xBB\xBFlaunch\r\nframes 2\r\n");
+  EXPECT_TRUE(s.errors.empty());
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[1].count, 2);
+}
+
 TEST(ScenarioParser, QuoteRoundTrips) {
   for (std::string_view text : {"", "plain", "two words", "a \"q\"", "back\\slash"}) {
     std::vector<Token> t;

@@ -466,6 +466,7 @@ bool parseLine(std::string_view line, int lineNo, Command& out, std::string& err
 
 Scenario parse(std::string_view source) {
   Scenario script;
+  if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);  // a byte-order mark some editors write
   int lineNo = 0;
   size_t at = 0;
   while (at <= source.size()) {
