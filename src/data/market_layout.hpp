@@ -16,10 +16,10 @@ inline constexpr Spot kDropZoneSpot{800, 700};
 inline constexpr double kDropZoneW = 300, kDropZoneH = 140;  // centred
 inline constexpr Spot kSkipSpot{1440, 800};
 inline constexpr double kSkipW = 90, kSkipH = 50;
-// The dialog's own notices stand along the top of the stage, above pond 1's feeding and
-// medicine zones, so that a notice never covers a place where a tool can be dropped.
-inline constexpr Spot kOwnNoticeSpot{800, 65};
-inline constexpr double kOwnNoticeW = 420, kOwnNoticeH = 110;  // centred
+// The dialog's own notices stand along the top of the stage, where the farm's notices show, above
+// pond 1's tool zones and clear of the stock displays and the buttons.
+inline constexpr Spot kOwnNoticeSpot{830, 60};
+inline constexpr double kOwnNoticeW = 400, kOwnNoticeH = 100;  // centred
 
 // The frames of the dialog timeline.
 inline constexpr int kIdleFrame = 1;

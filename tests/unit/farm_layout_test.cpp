@@ -121,9 +121,9 @@ TEST(FarmLayout, EveryPlacedKindIsRegistered) {
 }
 
 // Where the market dialogs meet the farm: with each dialog on its armed frame, its own refusal
-// notices lie over no pond tool's drop zone, no handle's home (the tools' and its own) and no
-// farm button, its drop zone holds no handle's home, and a drop at the zone's centre meets the
-// zone itself.
+// notices lie over no pond tool's drop zone, no handle's home (the tools' and its own), no farm
+// button and no money or stock figure, its drop zone holds no handle's home, and a drop at the
+// zone's centre meets the zone itself.
 TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
   for (int level = 1; level <= 6; ++level) {
     const int ponds = level == 1 ? 1 : 3;
@@ -161,6 +161,8 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
         for (const Rect& z : zones) EXPECT_FALSE(r.overlaps(z)) << name << "/" << notice << " on level " << level;
         for (const auto& [hx, hy] : homes)
           EXPECT_FALSE(r.contains(hx, hy)) << name << "/" << notice << " on level " << level;
+        for (const char* field : {"jmluang", "jmlpakan", "jmlobat"})
+          EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(screen.farm().child(field)))) << name << "/" << notice << " over " << field;
         // The farm's buttons stay pressable while a dialog's notice shows.
         for (const auto& c : screen.farm().children())
           if (c->kind().button) EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(*c))) << name << "/" << notice << " over " << c->name();
