@@ -111,15 +111,17 @@ class Player:
                  "until farm/buangairbtn%s clickable == true max 100" % s)
 
     def sell(self, pond):
+        """One sale visit that empties the pond: a quick player drops load after load before the
+        truck has moved on (each drop sells 750 fish, or all that are left; a drop on the empty
+        pond ends the visit), then lets the truck go."""
         s = suffix(pond)
         sale = "farm/jualiikanmc%s" % s
-        visits = 2 if self.level == 6 else 1
-        for _ in range(visits):
-            self.say("until farm/sellikanbtn%s clickable == true max 100" % s, "click farm/sellikanbtn%s" % s,
-                     "until %s frame == 28 max 100" % sale)
-            for _ in range(4):
-                self.say("drag %s/jikan %s/target1" % (sale, sale), "frames 12")
-            self.say("until %s frame == 1 max 100" % sale)
+        loads = 8 if self.level == 6 else 4  # a pond holds at most 6000 fish on level 6, 3000 elsewhere
+        self.say("until farm/sellikanbtn%s clickable == true max 100" % s, "click farm/sellikanbtn%s" % s,
+                 "until %s frame == 28 max 100" % sale)
+        for _ in range(loads):
+            self.say("drag %s/jikan %s/target1" % (sale, sale))
+        self.say("click %s/skipbtn" % sale, "until %s frame == 1 max 100" % sale)
 
     def keep_report(self):
         self.say("until farm/sukses frame == 2 max 100", "click farm/sukses/keepbtn", "frames 2")
