@@ -47,7 +47,7 @@ int play(MonkeyOptions options, bool replay) {
   }
   if (!replay)
     std::cerr << "random play: seed " << options.seed << ": " << r.events << " events, " << r.launches << " launches, "
-              << r.frames << " frames, every invariant held\n";
+              << r.frames << " frames, " << r.stepsVisited << " of 21 steps seen, every invariant held\n";
   return 0;
 }
 

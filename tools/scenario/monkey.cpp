@@ -229,6 +229,7 @@ class Monkey {
   Watch watch_;
   size_t flushesSeen_ = 0;
   MonkeyResult result_;
+  bool visited_[kLastStep + 1] = {};
 };
 
 bool Monkey::start(const std::string& folder) {
@@ -241,6 +242,7 @@ bool Monkey::start(const std::string& folder) {
   stage.setActWatcher([this, &stage](const Clip& c) {
     watch_.acting(stage, c);
     runner_->noteStep();
+    if (&c == &stage.root() && c.frame() >= 1 && c.frame() <= kLastStep) visited_[c.frame()] = true;
   });
   flushesSeen_ = 0;
   ++result_.launches;
@@ -437,6 +439,7 @@ MonkeyResult Monkey::run() {
   doneSignal.notify_all();
   watchdog.join();
   printFinalState();
+  for (bool v : visited_) result_.stepsVisited += v;
   runner_.reset();
   game_.reset();
   return result_;
