@@ -211,6 +211,7 @@ class Monkey {
     if (options_.script) *options_.script << line << "\n";
   }
   bool start(const std::string& folder);
+  // Runs a command, printing it as the script line given ("" prints nothing).
   void perform(Command c, const std::string& line);
   void event();
   void idle();
@@ -255,10 +256,11 @@ bool Monkey::start(const std::string& folder) {
 }
 
 void Monkey::perform(Command c, const std::string& line) {
-  print(line);
+  if (!line.empty()) print(line);
+  runnerReport_.str("");
   Outcome o = runner_->runCommand(c);
   // A refused drag (its zone went with the press) is play; a broken command is the driver's fault.
-  if (o == Outcome::Broken) watch_.flag("the driver could not run " + quote(line) + ": " + runnerReport_.str());
+  if (o == Outcome::Broken) watch_.flag("the driver could not run " + runnerReport_.str());
 }
 
 double Monkey::money() const {
@@ -299,11 +301,23 @@ void Monkey::drag(const Touchables& t) {
   if (r < 85 && (!t.dropZones.empty() || !t.zones.empty())) {
     const auto& pool = r < 60 && !t.dropZones.empty() ? t.dropZones : t.zones.empty() ? t.dropZones : t.zones;
     const Candidate& zone = pool[below(pool.size())];
-    Command c;
-    c.kind = Command::Kind::Drag;
-    c.path = handle.path;
-    c.path2 = zone.path;
-    perform(c, "drag " + handle.path + " " + zone.path);
+    // The drag in its single steps, so that a zone the press takes away is no failed drag: the
+    // script says drag only when the zone is still there to carry the handle to.
+    Command press;
+    press.kind = Command::Kind::Press;
+    press.path = handle.path;
+    perform(press, "");
+    if (resolve(game_->stage, zone.path)) {
+      print("drag " + handle.path + " " + zone.path);
+      Command move;
+      move.kind = Command::Kind::MoveTo;
+      move.path = zone.path;
+      perform(move, "");
+      perform(plain(Command::Kind::Release), "");
+    } else {
+      print("press " + handle.path);
+      perform(plain(Command::Kind::Release), "release");
+    }
   } else {
     Command press;
     press.kind = Command::Kind::Press;
