@@ -165,7 +165,9 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
           EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(screen.farm().child(field)))) << name << "/" << notice << " over " << field;
         // The farm's buttons stay pressable while a dialog's notice shows.
         for (const auto& c : screen.farm().children()) {
-          if (c->kind().button) EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(*c))) << name << "/" << notice << " over " << c->name();
+          if (c->kind().button) {
+            EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(*c))) << name << "/" << notice << " over " << c->name();
+          }
         }
       }
       Clip* hit = screen.farm().stage().hitTest(zr.cx(), zr.cy());
