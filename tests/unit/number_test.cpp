@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -90,20 +93,35 @@ TEST(FormatNumberEdges, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(readNumber(formatNumber(v)), v) << formatNumber(v);
 }
 
+// A C locale whose decimal point is a comma, made for the test where the machine has none.
+std::string commaLocale() {
+  for (const char* n : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if (std::setlocale(LC_ALL, n)) return n;
+  std::string folder = ::testing::TempDir() + "fishfarm-locale";
+  std::string source = folder + "/comma.def";
+  std::system(("mkdir -p '" + folder + "'").c_str());
+  std::ofstream(source) << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+                        << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+  std::string make = "localedef -c -i '" + source + "' -f ANSI_X3.4-1968 '" + folder + "/xx_COMMA' >/dev/null 2>&1";
+  std::system(make.c_str());
+  setenv("LOCPATH", folder.c_str(), 1);
+  if (std::setlocale(LC_ALL, "xx_COMMA")) return "xx_COMMA";
+  unsetenv("LOCPATH");
+  return "";
+}
+
 TEST(FormatNumberEdges, DoesNotFollowTheLocale) {
-  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"};
-  const char* found = nullptr;
   std::string before = std::setlocale(LC_ALL, nullptr);
-  for (const char* n : names)
-    if (std::setlocale(LC_ALL, n)) {
-      found = n;
-      break;
-    }
-  if (!found) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  std::string found = commaLocale();
+  if (found.empty()) GTEST_SKIP() << "no locale with a decimal comma can be had on this machine";
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.1f", 2.5);
   std::string written = formatNumber(2.5);
   double read = readNumber("2.5");
   double comma = readNumber("2,5");
   std::setlocale(LC_ALL, before.c_str());
+  unsetenv("LOCPATH");
+  ASSERT_STREQ(printed, "2,5") << "the locale " << found << " did not take";
   EXPECT_EQ(written, "2.5");
   EXPECT_EQ(read, 2.5);
   EXPECT_TRUE(std::isnan(comma));
