@@ -10,10 +10,10 @@ seconds="${FUZZ_SECONDS:-20}"
 seed="${FUZZ_SEED:-1}"  # fixed by default so that a CI run can be repeated; FUZZ_SEED=0 picks one
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISHFARM_FUZZ=ON \
   -DFISHFARM_SDL=OFF -DFISHFARM_BENCH=OFF
-cmake --build build-fuzz --target fuzz-slot-file fuzz-scenario-parser
+cmake --build build-fuzz --target fuzz-slot-file fuzz-scenario-parser fuzz-scene
 mkdir -p build-fuzz/findings
 status=0
-for pair in "fuzz-slot-file slot_file" "fuzz-scenario-parser scenario"; do
+for pair in "fuzz-slot-file slot_file" "fuzz-scenario-parser scenario" "fuzz-scene scene"; do
   set -- $pair
   scratch="$(mktemp -d)"
   echo "== $1: ${seconds} s from tests/fuzz/corpus/$2"
@@ -28,5 +28,5 @@ for pair in "fuzz-slot-file slot_file" "fuzz-scenario-parser scenario"; do
   fi
   rm -rf "$scratch"
 done
-[ "$status" -eq 0 ] && echo "fuzz: 2 passed, 0 failed" || echo "fuzz: failed"
+[ "$status" -eq 0 ] && echo "fuzz: 3 passed, 0 failed" || echo "fuzz: failed"
 exit "$status"
