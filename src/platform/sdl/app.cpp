@@ -27,7 +27,7 @@ bool keyFor(SDL_Keycode k, Key& out) {
 }
 
 // What a press at this point would reach: a shown button or a clip with a press handler.
-const Clip* pressTarget(const Stage& stage, double x, double y) {
+Clip* pressTarget(const Stage& stage, double x, double y) {
   for (Clip* c = stage.hitTest(x, y); c && !c->isNull(); c = &c->parent())
     if (c->kind().button ? stage.clickable(*c) : c->hasPressHandler()) return c;
   return nullptr;
@@ -130,7 +130,8 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   }
 
   StepClock clock;
-  bool active = true, mouseDown = false, inside = true;
+  bool active = true, inside = true;
+  ClipRef pressedButton;
   SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   Uint64 freq = SDL_GetPerformanceFrequency();
@@ -151,10 +152,11 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
         case WindowAction::None: break;
       }
       if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-        mouseDown = true;
+        Clip* target = pressTarget(stage, e.button.x, e.button.y);
+        pressedButton = target && target->kind().button ? target->ref() : ClipRef();
         stage.pointerDown(e.button.x, e.button.y);
       }
-      if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) mouseDown = false;
+      if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) pressedButton = ClipRef();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside = false;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside = true;
       if (e.type == SDL_MOUSEMOTION) {
@@ -176,9 +178,10 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
     // What the stage shows changes only with a step or an input, so only then is the tree
     // drawn again (and a few times a second anyway, for a window uncovered meanwhile).
     if (changed || due > 0 || now - lastDrawn > freq / 4) {
-      // The button under the pointer lights up, and looks pushed while the mouse is held.
+      // The button under the pointer lights up, and looks pushed while the press that began on
+      // it is held.
       const Clip* over = inside ? pressTarget(stage, stage.pointerX(), stage.pointerY()) : nullptr;
-      win.scene().setPointer(over && over->kind().button ? over : nullptr, mouseDown);
+      win.scene().setPointer(over && over->kind().button ? over : nullptr, over && over == pressedButton.get());
       win.present(stage, ads.bannerShown());
       lastDrawn = now;
     }
