@@ -170,9 +170,34 @@ void registerDialogParts(KindLibrary& lib) {
   lib.add(handleKind(parts::kFishLoad, pictures::kFishLoad, "Fish"));
 }
 
+namespace {
+
+// The market dialog that `under` belongs to, when it is another one than `dialog`. Two dialogs
+// can be open at once (the tutorial farm shows the buy-fish button during a sale; a closing
+// entry puts the market buttons home during another visit), and all of them stand their truck
+// and zone on the same spot.
+Clip* otherDialogOver(Clip& dialog, Clip& under) {
+  Clip& farm = farmOf(dialog);
+  for (Clip* c = &under; !c->isNull(); c = &c->parent()) {
+    if (&c->parent() != &farm) continue;
+    bool isDialog = c->kind().id.rfind("market.", 0) == 0;
+    return c != &dialog && isDialog ? c : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool droppedOnZone(Clip& dialog, Clip& handle) {
   Clip& zone = dialog.child("target1");
   Clip& under = handle.dropTarget();
+  // A drop looks through another open dialog that lies over this one's zone.
+  if (Clip* other = otherDialogOver(dialog, under)) {
+    other->setVisible(false);
+    bool hit = droppedOnZone(dialog, handle);
+    other->setVisible(true);
+    return hit;
+  }
   return !zone.isNull() && !under.isNull() && &under.parent() == &zone;
 }
 
