@@ -216,6 +216,7 @@ class Monkey {
   void event();
   void idle();
   void drag(const Touchables& t);
+  void release(const std::string& line);
   double money() const;
   void printFinalState();
 
@@ -296,7 +297,6 @@ void Monkey::idle() {
 
 void Monkey::drag(const Touchables& t) {
   const Candidate& handle = t.handles[below(t.handles.size())];
-  double before = money();
   uint64_t r = below(100);
   if (r < 85 && (!t.dropZones.empty() || !t.zones.empty())) {
     const auto& pool = r < 60 && !t.dropZones.empty() ? t.dropZones : t.zones.empty() ? t.dropZones : t.zones;
@@ -313,11 +313,27 @@ void Monkey::drag(const Touchables& t) {
       move.kind = Command::Kind::MoveTo;
       move.path = zone.path;
       perform(move, "");
-      perform(plain(Command::Kind::Release), "");
+      release("");
     } else {
       print("press " + handle.path);
-      perform(plain(Command::Kind::Release), "release");
+      release("release");
     }
+  } else if (r < 92 && !t.zones.empty()) {
+    // Held while time passes (the dialog may move on or leave meanwhile), then let go over a
+    // zone if it is still there.
+    const Candidate& zone = t.zones[below(t.zones.size())];
+    Command press;
+    press.kind = Command::Kind::Press;
+    press.path = handle.path;
+    perform(press, "press " + handle.path);
+    idle();
+    if (resolve(game_->stage, zone.path)) {
+      Command move;
+      move.kind = Command::Kind::MoveTo;
+      move.path = zone.path;
+      perform(move, "moveto " + zone.path);
+    }
+    release("release");
   } else {
     Command press;
     press.kind = Command::Kind::Press;
@@ -328,8 +344,14 @@ void Monkey::drag(const Touchables& t) {
     move.dx = static_cast<double>(below(1201)) - 600;
     move.dy = static_cast<double>(below(801)) - 400;
     perform(move, "moveby " + formatNumber(move.dx) + " " + formatNumber(move.dy));
-    perform(plain(Command::Kind::Release), "release");
+    release("release");
   }
+}
+
+// A purchase is made when the handle is let go on its zone: the money may not fall below 0 then.
+void Monkey::release(const std::string& line) {
+  double before = money();
+  perform(plain(Command::Kind::Release), line);
   double after = money();
   if (after < before && after < 0)
     watch_.flag("a purchase took the money below 0: jmluang from " + formatNumber(before) + " to " +
