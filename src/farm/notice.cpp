@@ -3,7 +3,6 @@
 // while it waits, it closes just as if OK had been pressed.
 #include "data/farm_layout.hpp"
 #include "data/farm_notices.hpp"
-#include "data/market_layout.hpp"
 #include "data/pictures.hpp"
 #include "data/shell_layout.hpp"
 #include "farm/farm_common.hpp"
@@ -29,12 +28,7 @@ void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
     case data::NoticeClose::Plain:
       break;
     case data::NoticeClose::PlayDialog:
-      // Its truck departs, if it still waits for the player: a visit that ended while the notice
-      // was shown (skipped) is not opened again by the notice's OK.
-      b.script(data::kNoticeCloses, [dialog = row.dialog](Clip& c) {
-        Clip& truck = c.parent().child(dialog);
-        if (truck.frame() == data::kArmedFrame) truck.play();
-      });
+      b.script(data::kNoticeCloses, [dialog = row.dialog](Clip& c) { c.parent().child(dialog).play(); });
       break;
     case data::NoticeClose::LeaveLevel:
       b.script(data::kNoticeCloses, [](Clip& c) { c.root().gotoAndPlay(data::kStepRoute); });
