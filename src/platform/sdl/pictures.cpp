@@ -36,6 +36,12 @@ Rgba colorOr(const Subject& s, Rgba fallback) {
 
 float minSide(const Subject& s) { return std::min(s.w, s.h); }
 
+}  // namespace
+
+double shownSeconds(const Subject& s);
+
+namespace {
+
 // Frame position in [0, 1] over the clip's timeline.
 float progress(const Subject& s) { return s.frames > 1 ? float(s.frame - 1) / float(s.frames - 1) : 1.0f; }
 
@@ -653,7 +659,7 @@ void clockFace(Canvas& cv, const Subject& s) {
     p.line({cx + r * in * std::sin(a), cy - r * in * std::cos(a)}, {cx + r * 0.78f * std::sin(a), cy - r * 0.78f * std::cos(a)},
            std::max(1.5f, r * 0.05f), kInk);
   }
-  float t = s.frames > 1 ? progress(s) : float(std::fmod(s.seconds / 60.0, 1.0));
+  float t = s.frames > 1 ? progress(s) : float(std::fmod(shownSeconds(s) / 60.0, 1.0));
   float m = 2 * kPi * t, hh = 2 * kPi * (t / 12 + 0.25f);
   p.line({cx, cy}, {cx + r * 0.65f * std::sin(m), cy - r * 0.65f * std::cos(m)}, std::max(2.0f, r * 0.06f), kInk);
   p.line({cx, cy}, {cx + r * 0.42f * std::sin(hh), cy - r * 0.42f * std::cos(hh)}, std::max(3.0f, r * 0.09f), kInk);
@@ -944,6 +950,26 @@ void drawPicture(Canvas& cv, const Subject& s) {
     it->second(cv, s);
   else
     panel(cv, s);
+}
+
+bool stillPicture(const Subject& s) {
+  const std::string_view p = s.picture;
+  if (p == pic::kPondWater || p == pic::kPondWaterLow || p == pic::kPondFish) return false;  // ripples, fish
+  if (p == pic::kTruck && s.playing) return false;      // driving off the stage
+  // Plain words and backdrops are kept as textures already; a splash changes every frame.
+  return p != pic::kText && p != pic::kBackground && p != pic::kSplash;
+}
+
+double shownSeconds(const Subject& s) {
+  if (s.picture == pic::kClock && s.frames <= 1) return std::floor(s.seconds * 2) / 2;  // its hands follow the time
+  return 0;
+}
+
+bool pictureFollowsFrame(const Subject& s) {
+  for (const char* name : {pic::kPondFish, pic::kTruck, pic::kExcavator, pic::kSplash, pic::kDial, pic::kClock, pic::kGauge,
+                           pic::kStars, pic::kMood})
+    if (s.picture == name) return true;
+  return false;
 }
 
 void drawFieldText(Canvas& cv, const Subject& s) {

@@ -32,6 +32,16 @@ struct Subject {
 
 void drawPicture(Canvas& cv, const Subject& s);
 
+// Whether the picture is the same on every frame for the same subject (everything but its place
+// and the stage time), and stays within 24 units of its box: such a picture may be drawn once
+// and copied. Keep this in step when a routine starts to use `seconds`.
+bool stillPicture(const Subject& s);
+// Whether the clip's frame (and whether it plays) changes the picture.
+bool pictureFollowsFrame(const Subject& s);
+// The stage time as a still picture shows it, in steps small enough not to be seen (a clock's
+// hands move every half second); 0 for one that does not move with time.
+double shownSeconds(const Subject& s);
+
 // The text of a text field inside its box.
 void drawFieldText(Canvas& cv, const Subject& s);
 

@@ -18,6 +18,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool fonts)
 SceneRenderer::~SceneRenderer() {
   for (Backdrop& b : backdrops_)
     if (b.texture) SDL_DestroyTexture(b.texture);
+  for (auto& [key, still] : stills_)
+    if (still.texture) SDL_DestroyTexture(still.texture);
 }
 
 void SceneRenderer::drawBackdrop(const Subject& s) {
@@ -69,6 +71,141 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   SDL_SetTextureAlphaMod(it->texture, uint8_t(std::clamp(a, 0.0, 1.0) * 255));
   SDL_FRect dst{s.x, s.y, s.w, s.h};
   SDL_RenderCopyF(renderer_, it->texture, nullptr, &dst);
+}
+
+// Room around a still picture's box for what it draws outside it (shadows, outlines).
+constexpr float kStillMargin = 24;
+
+// Where a still picture's texture goes: whole device pixels, the picture's own place in the
+// last quarter pixel kept in its texture, so that the copy lands where a drawing would.
+struct StillPlace {
+  int x = 0, y = 0;          // device pixel of the texture's top left corner
+  float fracX = 0, fracY = 0;  // the box's offset within its first pixel
+  int margin = 0;              // device pixels
+};
+
+static StillPlace stillPlace(const Subject& s, float scale) {
+  StillPlace p;
+  p.margin = int(std::ceil(kStillMargin * scale));
+  float dx = s.x * scale, dy = s.y * scale;
+  p.fracX = std::round((dx - std::floor(dx)) * 4) / 4;
+  p.fracY = std::round((dy - std::floor(dy)) * 4) / 4;
+  p.x = int(std::floor(dx)) - p.margin;
+  p.y = int(std::floor(dy)) - p.margin;
+  return p;
+}
+
+bool SceneRenderer::drawStill(const Subject& s) {
+  if (!stillPicture(s)) return false;
+  const bool byFrame = pictureFollowsFrame(s);
+  const StillPlace place = stillPlace(s, scale_);
+  char head[192];
+  std::snprintf(head, sizeof head, "%.*s|%.1f|%.1f|%08x|%.1f|%d|%d|%d%d%d|%.1f|%.1f|%.1f|%.1f|%.3f|%.2f|%.2f|%.2f|",
+                int(s.picture.size()), s.picture.data(), s.w, s.h, unsigned(s.color), s.fontSize, byFrame ? s.frame : 0,
+                byFrame ? s.frames : 0, byFrame && s.playing, int(s.hovered), int(s.held), s.freeX - s.x, s.freeY - s.y,
+                s.freeW, s.freeH, scale_, shownSeconds(s), place.fracX, place.fracY);
+  stillKey_.assign(head);
+  stillKey_.append(s.caption);
+  auto it = stills_.find(stillKey_);
+  if (it == stills_.end()) {
+    stills_.emplace(stillKey_, Still{nullptr, {}, frame_});
+    return false;
+  }
+  Still& still = it->second;
+  if (!still.texture) {
+    bool seenLastFrame = still.lastUsed + 1 >= frame_;
+    still.lastUsed = frame_;
+    if (!seenLastFrame || !makeStill(s, still)) return false;
+  }
+  still.lastUsed = frame_;
+  const uint8_t alpha = uint8_t(std::clamp(paint_.opacity(), 0.0, 1.0) * 255 + 0.5);
+  SDL_SetTextureAlphaMod(still.texture, alpha);
+  for (const StillPart& part : still.parts) {
+    SDL_SetTextureBlendMode(still.texture, part.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{float(place.x + part.rect.x) / scale_, float(place.y + part.rect.y) / scale_, float(part.rect.w) / scale_,
+                  float(part.rect.h) / scale_};
+    SDL_RenderCopyF(renderer_, still.texture, &part.rect, &dst);
+  }
+  return true;
+}
+
+bool SceneRenderer::makeStill(const Subject& s, Still& still) {
+  const StillPlace place = stillPlace(s, scale_);
+  const int tw = int(std::ceil(s.w * scale_ + place.fracX)) + 2 * place.margin;
+  const int th = int(std::ceil(s.h * scale_ + place.fracY)) + 2 * place.margin;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+  if (!texture) return false;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+    SDL_DestroyTexture(texture);
+    return false;
+  }
+  SDL_RenderSetScale(renderer_, scale_, scale_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  Subject at = s;
+  at.x = (float(place.margin) + place.fracX) / scale_;
+  at.y = (float(place.margin) + place.fracY) / scale_;
+  at.freeX = s.freeX - s.x + at.x;
+  at.freeY = s.freeY - s.y + at.y;
+  double opacity = paint_.opacity();
+  paint_.setOpacity(1);
+  Canvas cv{paint_, text_};
+  drawPicture(cv, at);
+  paint_.setOpacity(opacity);
+  // Blending onto a clear texture leaves each pixel's colour multiplied by its opacity; divided
+  // back out, the texture blends onto the stage as the shapes themselves would have.
+  SDL_RenderSetScale(renderer_, 1, 1);
+  std::vector<Uint32> pixels(size_t(tw) * size_t(th));
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), tw * 4) == 0;
+  SDL_SetRenderTarget(renderer_, before);
+  if (!ok) {
+    SDL_DestroyTexture(texture);
+    return false;
+  }
+  // Tiles that are empty are left out of every copy; tiles that are opaque throughout are
+  // copied without blending (an outline's middle or a panel's inside costs next to nothing).
+  constexpr int kTile = 32;
+  still.parts.clear();
+  for (int ty = 0; ty < th; ty += kTile) {
+    const int h = std::min(kTile, th - ty);
+    for (int tx = 0; tx < tw; tx += kTile) {
+      const int w = std::min(kTile, tw - tx);
+      bool any = false, opaque = true;
+      for (int y = ty; y < ty + h; ++y)
+        for (int x = tx; x < tx + w; ++x) {
+          Uint32& px = pixels[size_t(y) * size_t(tw) + size_t(x)];
+          const Uint32 a = px >> 24;
+          any = any || a > 0;
+          opaque = opaque && a == 255;
+          if (a == 0 || a == 255) continue;
+          auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+          px = (a << 24) | (straight((px >> 16) & 255) << 16) | (straight((px >> 8) & 255) << 8) | straight(px & 255);
+        }
+      if (!any) continue;
+      StillPart* last = still.parts.empty() ? nullptr : &still.parts.back();
+      if (last && last->opaque == opaque && last->rect.y == ty && last->rect.x + last->rect.w == tx)
+        last->rect.w += w;
+      else
+        still.parts.push_back({SDL_Rect{tx, ty, w, h}, opaque});
+    }
+  }
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), tw * 4);
+  still.texture = texture;
+  return true;
+}
+
+// Pictures not shown for a second are let go.
+void SceneRenderer::dropUnusedStills() {
+  for (auto it = stills_.begin(); it != stills_.end();) {
+    if (it->second.lastUsed + 60 < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = stills_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 // The room a caption has beside or above what is drawn over the clip's box: its own shown
@@ -139,7 +276,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     paint_.setOpacity(a);
     if (s.picture == pictures::kBackground && look.hasBox())
       drawBackdrop(s);
-    else if (!s.picture.empty() && look.hasBox())
+    else if (!s.picture.empty() && look.hasBox() && !drawStill(s))
       drawPicture(cv, s);
     if (s.field) {
       // On a picture of its own (a panel, a button) the words take the ink that reads on it.
@@ -179,7 +316,9 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawColor(renderer_, 143, 211, 244, 255);
   SDL_FRect stageRect{0, 0, float(kStageWidth), float(kStageHeight)};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no need to blend each pixel
   SDL_RenderFillRectF(renderer_, &stageRect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
   if (stage.launched()) {
     dragged_ = stage.dragged();
@@ -192,6 +331,7 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
     drawBannerStrip(cv);
   }
   text_.endFrame();
+  dropUnusedStills();
 }
 
 bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/scene.hpp"
@@ -41,6 +42,23 @@ class SceneRenderer {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
+  // A picture that looks the same from frame to frame is drawn once into a texture (after it
+  // has looked the same for two frames running) and copied from there: the software renderer
+  // fills triangles slowly, copies fast.
+  bool drawStill(const struct Subject& s);
+  struct StillPart {
+    SDL_Rect rect;  // device pixels of the texture
+    bool opaque;    // every pixel opaque: copied without blending
+  };
+  struct Still {
+    SDL_Texture* texture = nullptr;  // null while only seen once
+    std::vector<StillPart> parts;    // the tiles with something drawn, runs of a row merged
+    uint64_t lastUsed = 0;
+  };
+  bool makeStill(const struct Subject& s, Still& still);
+  void dropUnusedStills();
+  std::unordered_map<std::string, Still> stills_;
+  std::string stillKey_;  // reused for every look-up
   SDL_Renderer* renderer_;
   Painter paint_;
   TextPainter text_;

@@ -101,7 +101,8 @@ TextPainter::Layout::~Layout() {
 
 TextPainter::TextPainter(SDL_Renderer* renderer, bool fontsWanted) : renderer_(renderer) {
   if (!fontsWanted) return;
-  if (!TTF_WasInit() && TTF_Init() != 0) return;
+  if (TTF_Init() != 0) return;
+  ttfStarted_ = true;
   fontFiles_[0] = findFontFile(false);
   fontFiles_[1] = findFontFile(true);
 }
@@ -111,7 +112,7 @@ TextPainter::~TextPainter() {
   layouts_.clear();
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextPainter::font(int pixels, bool bold) {

@@ -84,6 +84,7 @@ class TextPainter {
   float scale_ = 1;
   uint64_t frame_ = 0;
   size_t layoutsMade_ = 0;
+  bool ttfStarted_ = false;  // each painter holds SDL_ttf open once, so that two can live side by side
 };
 
 }  // namespace ff::sdl
