@@ -11,7 +11,7 @@ namespace ff::bench {
 const KindLibrary& gameLibrary() {
   static const KindLibrary library = [] {
     KindLibrary lib;
-    buildGame(lib, false);
+    buildGame(lib);
     return lib;
   }();
   return library;

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   platform.device = &device;
   platform.random = &random;
   ff::KindLibrary library;
-  ff::buildGame(library, false);
+  ff::buildGame(library);
   ff::Stage stage(library, platform);
   stage.launch();
   stage.step();

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     library.link(false);
     options.rootKind = "gallery";
   } else {
-    ff::buildGame(library, false);
+    ff::buildGame(library);
   }
   return ff::sdl::playDesktop(library, options);
 }

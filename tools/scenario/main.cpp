@@ -31,7 +31,7 @@ bool readWhole(const std::string& text, long long& out) {
 int play(MonkeyOptions options, bool replay) {
   installCrashReport();
   KindLibrary library;
-  buildGame(library, false);
+  buildGame(library);
   MonkeyResult r = runMonkey(library, options);
   std::cout.flush();
   if (r.failedAt < 0 && !r.ok) {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
 
   KindLibrary library;
-  buildGame(library, false);
+  buildGame(library);
 
   Outcome outcome = Outcome::Passed;
   for (const auto& file : files) {

@@ -284,7 +284,7 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
 
 int runScenarioFile(const std::string& path, const RunOptions& options) {
   KindLibrary library;
-  buildGame(library, false);
+  buildGame(library);
   TempFolder temp;
   const std::string& folder = options.dataFolder.empty() ? temp.path() : options.dataFolder;
   return static_cast<int>(runFile(library, path, folder, options.report ? *options.report : std::cerr, options.trace,
