@@ -1,17 +1,31 @@
 // Drawing one frame of each level's busiest farm screen with the SDL software renderer into an
-// off-screen 1600 x 900 surface, in ms per frame. The farm moves on one advance between two
-// frames (outside the timing), so changing texts are laid out again as in play.
+// off-screen 1600 x 900 surface, in ms per frame. Every buildable pond shows as built, full of
+// water and stocked with three bags of fish; the farm moves on one advance between two frames
+// (outside the timing), so changing texts are laid out again and the fish swim as in play.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "busy_farm.hpp"
+#include "data/farm_layout.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace {
 
 constexpr int kAdvancesPerFarm = 24 * 60;
+
+// The pond pictures a stocked pond shows, in place of the building site and its button.
+std::unique_ptr<ff::bench::BusyFarm> stockedFarm(int level) {
+  auto farm = std::make_unique<ff::bench::BusyFarm>(level);
+  ff::Clip& screen = farm->stage().find("farm");
+  for (int pond = 1; pond <= ff::data::farmLevel(level).buildable; ++pond) {
+    const ff::data::PondLayout& names = ff::data::pondLayout(pond);
+    screen.child(names.buildButton).setVisible(false);
+    for (const char* picture : {"kolam100", "kolam3k100"}) screen.child(std::string(picture) + names.suffix).setVisible(true);
+  }
+  return farm;
+}
 
 void DrawFrame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
@@ -21,13 +35,13 @@ void DrawFrame(benchmark::State& state) {
     return;
   }
   auto scene = std::make_unique<ff::sdl::SceneRenderer>(target.renderer());
-  auto farm = std::make_unique<ff::bench::BusyFarm>(level);
+  auto farm = stockedFarm(level);
   scene->draw(farm->stage(), false);  // the screen's backdrop is drawn once, when it first shows
   int used = 0;
   for (auto _ : state) {
     state.PauseTiming();
     if (used == kAdvancesPerFarm) {
-      farm = std::make_unique<ff::bench::BusyFarm>(level);
+      farm = stockedFarm(level);
       used = 0;
     }
     farm->stage().step();

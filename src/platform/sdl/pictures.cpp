@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -286,7 +287,15 @@ void backdropScene(Canvas& cv, const Subject& s) {
 
 // ---- Ponds -----------------------------------------------------------------------------
 
-void pondRim(Painter& p, const Subject& s, float& ix, float& iy, float& irx, float& iry) {
+// The pond's inside: its bed, and the water over it.
+void pondInside(const Subject& s, float& ix, float& iy, float& irx, float& iry) {
+  ix = s.x + s.w / 2;
+  iy = s.y + s.h / 2 + 2;
+  irx = s.w / 2 - 16;
+  iry = s.h / 2 - 14;
+}
+
+void pondRim(Painter& p, const Subject& s) {
   float cx = s.x + s.w / 2, cy = s.y + s.h / 2;
   float rx = s.w / 2, ry = s.h / 2;
   p.ellipse(cx + 3, cy + 6, rx, ry, kShadow);
@@ -299,22 +308,22 @@ void pondRim(Painter& p, const Subject& s, float& ix, float& iy, float& irx, flo
     Rgba stone = (i % 3 == 0) ? Rgba{170, 160, 150, 255} : Rgba{150, 140, 130, 255};
     p.ellipse(sx, sy, 9, 6, Fill(stone.lighter(0.25), stone.darker(0.1), sy - 6, sy + 6));
   }
-  ix = cx;
-  iy = cy + 2;
-  irx = rx - 16;
-  iry = ry - 14;
 }
 
-void waterBody(Painter& p, float cx, float cy, float rx, float ry, double t) {
+void waterBody(Painter& p, float cx, float cy, float rx, float ry) {
   p.ellipse(cx, cy, rx, ry, Fill(kWater.lighter(0.15), kDeepWater, cy - ry, cy + ry));
   p.ellipse(cx, cy + ry * 0.15f, rx * 0.7f, ry * 0.55f, kDeepWater.darker(0.1).withAlpha(0.25));
+  p.ellipse(cx - rx * 0.35f, cy - ry * 0.45f, rx * 0.3f, ry * 0.1f, kWhite.withAlpha(0.3));
+}
+
+// Rings spreading on the water.
+void ripples(Painter& p, float cx, float cy, float rx, float ry, double t) {
   for (int i = 0; i < 3; ++i) {
     float phase = float(std::fmod(t * 0.35 + i * 0.33, 1.0));
     float rr = 0.2f + 0.6f * phase;
     float ox = cx + rx * (i == 0 ? -0.35f : i == 1 ? 0.3f : 0.0f), oy = cy + ry * (i == 2 ? 0.3f : -0.15f);
     p.ring(ox, oy, rx * 0.25f * rr, ry * 0.18f * rr, 2, kWhite.withAlpha(0.45 * (1 - phase)));
   }
-  p.ellipse(cx - rx * 0.35f, cy - ry * 0.45f, rx * 0.3f, ry * 0.1f, kWhite.withAlpha(0.3));
 }
 
 void fishShape(Painter& p, float cx, float cy, float len, float dir, Rgba c) {
@@ -328,6 +337,23 @@ void fishShape(Painter& p, float cx, float cy, float len, float dir, Rgba c) {
             c.darker(0.1));
   p.circle(cx + dir * len * 0.3f, cy - h * 0.08f, std::max(1.5f, len * 0.07f), kWhite);
   p.circle(cx + dir * len * 0.32f, cy - h * 0.08f, std::max(1.0f, len * 0.04f), Rgba{20, 20, 30, 255});
+}
+
+// What lies over a pond's water and fish: lily pads, reeds at the bank and the caption.
+void pondTop(Canvas& cv, const Subject& s, std::string_view kind) {
+  Painter& p = cv.paint;
+  float ix, iy, irx, iry;
+  pondInside(s, ix, iy, irx, iry);
+  if (kind == pic::kPondWater || kind == pic::kPondFish) {
+    p.ellipse(ix + irx * 0.62f, iy - iry * 0.45f, 14, 8, Rgba{80, 160, 70, 235});
+    p.ellipse(ix - irx * 0.7f, iy + iry * 0.4f, 11, 6, Rgba{80, 160, 70, 235});
+  }
+  for (int i = 0; i < 4; ++i) {
+    float rx = s.x + s.w * (0.08f + 0.025f * float(i)), ry = s.y + s.h * 0.75f;
+    p.line({rx, ry}, {rx - 4 + float(i) * 3, ry - 30 - float(i % 2) * 10}, 3, Rgba{70, 130, 50, 255});
+  }
+  p.ellipse(s.x + s.w * 0.1f, s.y + s.h * 0.45f, 4, 9, Rgba{130, 85, 45, 255});
+  captionBelow(cv, s);
 }
 
 void pond(Canvas& cv, const Subject& s, std::string_view kind) {
@@ -351,8 +377,12 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
     return;
   }
   float ix, iy, irx, iry;
-  pondRim(p, s, ix, iy, irx, iry);
-  p.ellipse(ix, iy, irx, iry, Fill(kMud.lighter(0.1), kMud.darker(0.25), iy - iry, iy + iry));
+  pondInside(s, ix, iy, irx, iry);
+  const bool ground = s.layer != Layer::Motion, motion = s.layer != Layer::Ground;
+  if (ground) {
+    pondRim(p, s);
+    p.ellipse(ix, iy, irx, iry, Fill(kMud.lighter(0.1), kMud.darker(0.25), iy - iry, iy + iry));
+  }
   if (kind == pic::kPondBuilt) {
     for (int i = 0; i < 5; ++i) {
       float ly = iy - iry * 0.5f + float(i) * iry * 0.25f;
@@ -360,10 +390,12 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
       p.line({ix - half, ly}, {ix + half, ly}, 2, kMud.darker(0.35).withAlpha(0.5));
     }
   } else if (kind == pic::kPondWaterLow) {
-    waterBody(p, ix, iy + iry * 0.25f, irx * 0.68f, iry * 0.6f, s.seconds);
+    if (ground) waterBody(p, ix, iy + iry * 0.25f, irx * 0.68f, iry * 0.6f);
+    if (motion) ripples(p, ix, iy + iry * 0.25f, irx * 0.68f, iry * 0.6f, s.seconds);
   } else {
-    waterBody(p, ix, iy, irx, iry, s.seconds);
-    if (kind == pic::kPondFish) {
+    if (ground) waterBody(p, ix, iy, irx, iry);
+    if (motion) ripples(p, ix, iy, irx, iry, s.seconds);
+    if (motion && kind == pic::kPondFish) {
       // One to three bags of fish: the frame tells, or the caption's number ("2 bags of fish").
       int bags = std::clamp(s.frame, 1, 3);
       if (s.frames == 1)
@@ -381,20 +413,33 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
         float fy = iy + iry * 0.6f * (float((i * 37) % 11) / 10.0f * 2 - 1) * 0.8f;
         float len = std::clamp(irx * 0.16f, 14.0f, 34.0f);
         Rgba fc = (i % 3 == 0) ? Rgba{255, 140, 66, 230} : (i % 3 == 1) ? Rgba{240, 200, 80, 230} : Rgba{230, 110, 90, 230};
-        fishShape(p, fx, fy, len, dir, fc);
+        if (!cv.stamps) {
+          fishShape(p, fx, fy, len, dir, fc);
+          continue;
+        }
+        // The fish's box: tail fin behind, head ahead, the fins above and below.
+        const float back = len * 0.85f, up = len * 0.4f;
+        char key[64];
+        std::snprintf(key, sizeof key, "fish|%.2f|%.0f|%d", len, dir, i % 3);
+        cv.stamps->stamp(key, fx - back, fy - up, 2 * back, 2 * up,
+                         [=](Canvas& at, float x, float y) { fishShape(at.paint, x + back, y + up, len, dir, fc); });
       }
     }
-    // Lily pads on the water.
-    p.ellipse(ix + irx * 0.62f, iy - iry * 0.45f, 14, 8, Rgba{80, 160, 70, 235});
-    p.ellipse(ix - irx * 0.7f, iy + iry * 0.4f, 11, 6, Rgba{80, 160, 70, 235});
   }
-  // Reeds at the bank.
-  for (int i = 0; i < 4; ++i) {
-    float rx = s.x + s.w * (0.08f + 0.025f * float(i)), ry = s.y + s.h * 0.75f;
-    p.line({rx, ry}, {rx - 4 + float(i) * 3, ry - 30 - float(i % 2) * 10}, 3, Rgba{70, 130, 50, 255});
+  if (!motion) return;
+  if (!cv.stamps || kind == pic::kPondBuilt) {
+    pondTop(cv, s, kind);
+    return;
   }
-  p.ellipse(s.x + s.w * 0.1f, s.y + s.h * 0.45f, 4, 9, Rgba{130, 85, 45, 255});
-  captionBelow(cv, s);
+  char key[160];
+  std::snprintf(key, sizeof key, "pondtop|%.*s|%.1f|%.1f|%.1f|%.*s", int(kind.size()), kind.data(), s.w, s.h, s.fontSize,
+                int(s.caption.size()), s.caption.data());
+  cv.stamps->stamp(key, s.x, s.y, s.w, s.h, [&s, kind](Canvas& at, float x, float y) {
+    Subject moved = s;
+    moved.x = x;
+    moved.y = y;
+    pondTop(at, moved, kind);
+  });
 }
 
 // ---- Machines and goods ------------------------------------------------------------------
@@ -952,9 +997,14 @@ void drawPicture(Canvas& cv, const Subject& s) {
     panel(cv, s);
 }
 
+bool pictureHasGround(const Subject& s) {
+  const std::string_view p = s.picture;
+  return s.layer == Layer::Whole && (p == pic::kPondWater || p == pic::kPondWaterLow || p == pic::kPondFish);
+}
+
 bool stillPicture(const Subject& s) {
   const std::string_view p = s.picture;
-  if (p == pic::kPondWater || p == pic::kPondWaterLow || p == pic::kPondFish) return false;  // ripples, fish
+  if (p == pic::kPondWater || p == pic::kPondWaterLow || p == pic::kPondFish) return s.layer == Layer::Ground;
   if (p == pic::kTruck && s.playing) return false;      // driving off the stage
   // Plain words and backdrops are kept as textures already; a splash changes every frame.
   return p != pic::kText && p != pic::kBackground && p != pic::kSplash;

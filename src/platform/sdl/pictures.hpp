@@ -1,6 +1,8 @@
 #pragma once
 // The drawing routine behind each picture name of a clip's look.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/paint.hpp"
@@ -8,10 +10,29 @@
 
 namespace ff::sdl {
 
+class StampBook;
+
 struct Canvas {
   Painter& paint;
   TextPainter& text;
+  StampBook* stamps = nullptr;  // where small shapes that move may be drawn once and stamped
 };
+
+// Small shapes that look the same wherever they go (a swimming fish): the first stamp of a key
+// draws the shape into a texture, later ones copy it to the whole pixel nearest (x, y). `draw`
+// draws the shape with the top left corner of its box at the point it is given.
+class StampBook {
+ public:
+  virtual void stamp(const std::string& key, float x, float y, float w, float h,
+                     const std::function<void(Canvas&, float, float)>& draw) = 0;
+
+ protected:
+  ~StampBook() = default;
+};
+
+// What part of a picture to draw: all of it, or (for a picture with a still ground under parts
+// that move with time) only the ground or only what moves over it.
+enum class Layer { Whole, Ground, Motion };
 
 // One clip's look, placed on the stage.
 struct Subject {
@@ -28,6 +49,7 @@ struct Subject {
   // Where the caption may go: the part of the box that the clip's own shown children leave
   // free (the whole box when nothing covers it).
   float freeX = 0, freeY = 0, freeW = 0, freeH = 0;
+  Layer layer = Layer::Whole;
 };
 
 void drawPicture(Canvas& cv, const Subject& s);
@@ -36,6 +58,9 @@ void drawPicture(Canvas& cv, const Subject& s);
 // and the stage time), and stays within 24 units of its box: such a picture may be drawn once
 // and copied. Keep this in step when a routine starts to use `seconds`.
 bool stillPicture(const Subject& s);
+// Whether the picture has a still ground under parts that move (a pond's banks under its
+// ripples and fish): the ground may then be drawn once and copied, the rest drawn each frame.
+bool pictureHasGround(const Subject& s);
 // Whether the clip's frame (and whether it plays) changes the picture.
 bool pictureFollowsFrame(const Subject& s);
 // The stage time as a still picture shows it, in steps small enough not to be seen (a clock's

@@ -100,10 +100,10 @@ bool SceneRenderer::drawStill(const Subject& s) {
   const bool byFrame = pictureFollowsFrame(s);
   const StillPlace place = stillPlace(s, scale_);
   char head[192];
-  std::snprintf(head, sizeof head, "%.*s|%.1f|%.1f|%08x|%.1f|%d|%d|%d%d%d|%.1f|%.1f|%.1f|%.1f|%.3f|%.2f|%.2f|%.2f|",
-                int(s.picture.size()), s.picture.data(), s.w, s.h, unsigned(s.color), s.fontSize, byFrame ? s.frame : 0,
-                byFrame ? s.frames : 0, byFrame && s.playing, int(s.hovered), int(s.held), s.freeX - s.x, s.freeY - s.y,
-                s.freeW, s.freeH, scale_, shownSeconds(s), place.fracX, place.fracY);
+  std::snprintf(head, sizeof head, "%.*s|%d|%.1f|%.1f|%08x|%.1f|%d|%d|%d%d%d|%.1f|%.1f|%.1f|%.1f|%.3f|%.2f|%.2f|%.2f|",
+                int(s.picture.size()), s.picture.data(), int(s.layer), s.w, s.h, unsigned(s.color), s.fontSize,
+                byFrame ? s.frame : 0, byFrame ? s.frames : 0, byFrame && s.playing, int(s.hovered), int(s.held),
+                s.freeX - s.x, s.freeY - s.y, s.freeW, s.freeH, scale_, shownSeconds(s), place.fracX, place.fracY);
   stillKey_.assign(head);
   stillKey_.append(s.caption);
   auto it = stills_.find(stillKey_);
@@ -115,24 +115,53 @@ bool SceneRenderer::drawStill(const Subject& s) {
   if (!still.texture) {
     bool seenLastFrame = still.lastUsed + 1 >= frame_;
     still.lastUsed = frame_;
-    if (!seenLastFrame || !makeStill(s, still)) return false;
+    if (!seenLastFrame) return false;
+    const int tw = int(std::ceil(s.w * scale_ + place.fracX)) + 2 * place.margin;
+    const int th = int(std::ceil(s.h * scale_ + place.fracY)) + 2 * place.margin;
+    Subject at = s;
+    at.x = (float(place.margin) + place.fracX) / scale_;
+    at.y = (float(place.margin) + place.fracY) / scale_;
+    at.freeX = s.freeX - s.x + at.x;
+    at.freeY = s.freeY - s.y + at.y;
+    if (!makeTexture(tw, th, [&at](Canvas& cv) { drawPicture(cv, at); }, still)) return false;
   }
   still.lastUsed = frame_;
+  copyStill(still, place.x, place.y);
+  return true;
+}
+
+void SceneRenderer::copyStill(const Still& still, int deviceX, int deviceY) {
   const uint8_t alpha = uint8_t(std::clamp(paint_.opacity(), 0.0, 1.0) * 255 + 0.5);
   SDL_SetTextureAlphaMod(still.texture, alpha);
   for (const StillPart& part : still.parts) {
     SDL_SetTextureBlendMode(still.texture, part.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{float(place.x + part.rect.x) / scale_, float(place.y + part.rect.y) / scale_, float(part.rect.w) / scale_,
+    SDL_FRect dst{float(deviceX + part.rect.x) / scale_, float(deviceY + part.rect.y) / scale_, float(part.rect.w) / scale_,
                   float(part.rect.h) / scale_};
     SDL_RenderCopyF(renderer_, still.texture, &part.rect, &dst);
   }
-  return true;
 }
 
-bool SceneRenderer::makeStill(const Subject& s, Still& still) {
-  const StillPlace place = stillPlace(s, scale_);
-  const int tw = int(std::ceil(s.w * scale_ + place.fracX)) + 2 * place.margin;
-  const int th = int(std::ceil(s.h * scale_ + place.fracY)) + 2 * place.margin;
+void SceneRenderer::stamp(const std::string& key, float x, float y, float w, float h,
+                          const std::function<void(Canvas&, float, float)>& draw) {
+  const int margin = 2;  // device pixels, for the soft rim
+  char head[48];
+  std::snprintf(head, sizeof head, "stamp|%.3f|", scale_);
+  stillKey_.assign(head);
+  stillKey_.append(key);
+  Still& still = stills_[stillKey_];
+  const float pad = float(margin) / scale_;
+  if (!still.texture &&
+      !makeTexture(int(std::ceil(w * scale_)) + 2 * margin, int(std::ceil(h * scale_)) + 2 * margin,
+                   [&](Canvas& cv) { draw(cv, pad, pad); }, still)) {
+    Canvas cv{paint_, text_};
+    draw(cv, x, y);
+    return;
+  }
+  still.lastUsed = frame_;
+  copyStill(still, int(std::lround(x * scale_)) - margin, int(std::lround(y * scale_)) - margin);
+}
+
+bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
   if (!texture) return false;
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
@@ -144,15 +173,10 @@ bool SceneRenderer::makeStill(const Subject& s, Still& still) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  Subject at = s;
-  at.x = (float(place.margin) + place.fracX) / scale_;
-  at.y = (float(place.margin) + place.fracY) / scale_;
-  at.freeX = s.freeX - s.x + at.x;
-  at.freeY = s.freeY - s.y + at.y;
   double opacity = paint_.opacity();
   paint_.setOpacity(1);
   Canvas cv{paint_, text_};
-  drawPicture(cv, at);
+  draw(cv);
   paint_.setOpacity(opacity);
   // Blending onto a clear texture leaves each pixel's colour multiplied by its opacity; divided
   // back out, the texture blends onto the stage as the shapes themselves would have.
@@ -194,6 +218,16 @@ bool SceneRenderer::makeStill(const Subject& s, Still& still) {
   SDL_UpdateTexture(texture, nullptr, pixels.data(), tw * 4);
   still.texture = texture;
   return true;
+}
+
+void SceneRenderer::drawOverGround(const Subject& s) {
+  Canvas cv{paint_, text_};
+  Subject part = s;
+  part.layer = Layer::Ground;
+  if (!drawStill(part)) drawPicture(cv, part);
+  part.layer = Layer::Motion;
+  cv.stamps = this;
+  drawPicture(cv, part);
 }
 
 // Pictures not shown for a second are let go.
@@ -276,6 +310,8 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     paint_.setOpacity(a);
     if (s.picture == pictures::kBackground && look.hasBox())
       drawBackdrop(s);
+    else if (!s.picture.empty() && look.hasBox() && pictureHasGround(s))
+      drawOverGround(s);
     else if (!s.picture.empty() && look.hasBox() && !drawStill(s))
       drawPicture(cv, s);
     if (s.field) {

@@ -10,11 +10,12 @@
 
 #include "platform/runtime/scene.hpp"
 #include "platform/sdl/paint.hpp"
+#include "platform/sdl/pictures.hpp"
 #include "platform/sdl/text.hpp"
 
 namespace ff::sdl {
 
-class SceneRenderer {
+class SceneRenderer : private StampBook {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.
   SceneRenderer(SDL_Renderer* renderer, bool fonts = true);
@@ -46,6 +47,7 @@ class SceneRenderer {
   // has looked the same for two frames running) and copied from there: the software renderer
   // fills triangles slowly, copies fast.
   bool drawStill(const struct Subject& s);
+  void drawOverGround(const struct Subject& s);  // a still ground copied, what moves drawn
   struct StillPart {
     SDL_Rect rect;  // device pixels of the texture
     bool opaque;    // every pixel opaque: copied without blending
@@ -55,7 +57,11 @@ class SceneRenderer {
     std::vector<StillPart> parts;    // the tiles with something drawn, runs of a row merged
     uint64_t lastUsed = 0;
   };
-  bool makeStill(const struct Subject& s, Still& still);
+  // Draws into a new texture of tw x th device pixels (draw gets the stage units' scale set).
+  bool makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still);
+  void copyStill(const Still& still, int deviceX, int deviceY);
+  void stamp(const std::string& key, float x, float y, float w, float h,
+             const std::function<void(Canvas&, float, float)>& draw) override;
   void dropUnusedStills();
   std::unordered_map<std::string, Still> stills_;
   std::string stillKey_;  // reused for every look-up
