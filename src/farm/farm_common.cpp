@@ -11,10 +11,6 @@ std::string pondName(std::string_view base, int pond) {
   return std::string(base) + data::pondLayout(pond).suffix;
 }
 
-void playSound(Clip& c, std::string_view file) {
-  if (Sound* s = c.platform().sound) s->play(file, 1, 1);
-}
-
 void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount) {
   Clip& outer = farm.child(pondName(base, pond));
   std::string inner(base);
@@ -33,23 +29,20 @@ void rewind(Clip& holder, double k) {
 }
 
 void addLook(KindLibrary& library, std::string id, Look look) {
-  if (library.contains(id)) return;
-  library.add(KindBuilder(std::move(id)).look(look).build());
+  if (!library.contains(id)) addLookKind(library, std::move(id), look);
 }
 
 void addButton(KindLibrary& library, std::string id, std::string_view caption) {
   if (library.contains(id)) return;
-  library.add(KindBuilder(std::move(id))
-                  .button()
-                  .look(Look{0, 0, static_cast<float>(data::kButtonW), static_cast<float>(data::kButtonH),
-                             pictures::kButton, kButtonOrange, caption, 16})
-                  .build());
+  addButtonKind(library, std::move(id),
+                Look{0, 0, static_cast<float>(data::kButtonW), static_cast<float>(data::kButtonH), pictures::kButton,
+                     kButtonOrange, caption, 16});
 }
 
 void registerBasics(KindLibrary& library) {
   if (library.contains(kFieldKind)) return;
-  library.add(KindBuilder(kFieldKind).textField().look(Look{0, 0, 120, 32, pictures::kText, kInk, "", 24}).build());
-  library.add(KindBuilder(kSmallFieldKind).textField().look(Look{0, 0, 90, 24, pictures::kText, kInk, "", 18}).build());
+  addTextFieldKind(library, kFieldKind, Look{0, 0, 120, 32, pictures::kText, kInk, "", 24});
+  addTextFieldKind(library, kSmallFieldKind, Look{0, 0, 90, 24, pictures::kText, kInk, "", 18});
   addButton(library, kOkButtonKind, "OK");
 }
 

@@ -43,8 +43,6 @@ inline std::string hintKind(std::string_view instance) { return "farm.hint." + s
 // A pond's instance name: "jmlikan" for pond 1, "jmlikan_2" for pond 2.
 std::string pondName(std::string_view base, int pond);
 
-void playSound(Clip& c, std::string_view file);
-
 // Writes a signed amount into a pop-up counter's inner text field and plays the counter once:
 // `uangmin` holds `uangmin1`, which holds `uangmin2`; a pond's counter carries the pond suffix
 // on the outer clip only.

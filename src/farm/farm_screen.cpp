@@ -64,7 +64,7 @@ void registerPictures(KindLibrary& lib) {
   addLook(lib, kNightKind, Look{0, 0, 60, 50, pictures::kPanel, kInk, "Night", 14});
   addLook(lib, kFishStatusKind, Look{0, 0, 60, 50, pictures::kFish, kWaterBlue, "", 0});
   addLook(lib, kMoneyLabelKind, Look{0, 0, 150, 40, pictures::kCoin, kGold, "Money", 14});
-  lib.add(KindBuilder(kCounterKind).textField("0").look(Look{0, 0, 60, 24, pictures::kText, kInk, "", 16}).build());
+  addTextFieldKind(lib, kCounterKind, Look{0, 0, 60, 24, pictures::kText, kInk, "", 16}, "0");
 
   addButton(lib, kBuildButtonKind, "Build pond");
   addButton(lib, kFillButtonKind, "Fill");

@@ -32,7 +32,7 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     Clip& farm = c.parent();
     farm.child(pond.buildButton).setVisible(false);
     if (row.parks) parkBuildButtons(farm);
-    if (row.sound) playSound(c, data::kBuildSound);
+    if (row.sound) playEffect(c, data::kBuildSound);
   });
   b.stopAt(data::kBuildFrames, [row, &pond](Clip& c) {
     c.setVisible(false);  // the digger leaves; the built pond shows

@@ -63,7 +63,7 @@ void mouseDownHandler(Clip& tool, const ToolCopy& copy) {
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
   if (farm.child(names.stock).number() >= names.portion) {
-    playSound(tool, data::kPickUpSound);
+    playEffect(tool, data::kPickUpSound);
     if (copy.hidesOther) farm.child(names.other).setVisible(false);
     handle.setAlpha(1);
     handle.startDrag();

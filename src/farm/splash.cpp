@@ -17,10 +17,10 @@ ClipKind buildSplash(std::string id, data::SplashForm form) {
   b.stopAt(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [medicine](Clip& c) {
     c.setVisible(true);
-    playSound(c, data::kSplashSound);
-    if (medicine) playSound(c, data::kMedicineSound);
+    playEffect(c, data::kSplashSound);
+    if (medicine) playEffect(c, data::kMedicineSound);
   });
-  if (!medicine) b.script(data::kSplashSecondSound, [](Clip& c) { playSound(c, data::kSplashSound); });
+  if (!medicine) b.script(data::kSplashSecondSound, [](Clip& c) { playEffect(c, data::kSplashSound); });
   b.script(data::kSplashFrames, [form](Clip& c) {
     if (form == data::SplashForm::FeedingWithSellHint) c.parent().parent().child(data::kSellHint).play();
     c.gotoAndStop(1);

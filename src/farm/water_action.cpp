@@ -82,7 +82,7 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
     c.setVisible(true);
     if (!copy.tutorial)
       c.parent().child(pondName(copy.role == WaterRole::Drain ? "buangairbtn" : "isiairbtn", pond)).setVisible(false);
-    playSound(c, data::kWaterSound);
+    playEffect(c, data::kWaterSound);
   });
   b.script(data::kWaterActs, [copy, pond](Clip& c) { acts(c.parent(), copy, pond); });
   b.script(data::kWaterFrames, [copy, pond](Clip& c) { ends(c, copy, pond); });

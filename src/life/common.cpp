@@ -15,8 +15,8 @@ std::string signedText(char sign, double amount) { return std::string(1, sign) +
 
 void registerBasics(KindLibrary& library) {
   if (library.contains(kTextKind)) return;
-  library.add(KindBuilder(kTextKind).textField().look(Look{0, 0, 56, 24, pictures::kText, 0x1E2A3AFF, "", 20}).build());
-  library.add(KindBuilder(kSmallTextKind).textField().look(Look{0, 0, 40, 18, pictures::kText, 0x1E2A3AFF, "", 14}).build());
+  addTextFieldKind(library, kTextKind, Look{0, 0, 56, 24, pictures::kText, 0x1E2A3AFF, "", 20});
+  addTextFieldKind(library, kSmallTextKind, Look{0, 0, 40, 18, pictures::kText, 0x1E2A3AFF, "", 14});
   // The countdown's warning: waits hidden on frame 1, flashes once when played.
   library.add(KindBuilder(kRushKind)
                   .frames(data::kRushFrames)

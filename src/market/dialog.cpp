@@ -156,11 +156,9 @@ void registerDialogParts(KindLibrary& lib) {
   lib.add(KindBuilder(kZoneAreaKind)
               .look(centred(data::kDropZoneW, data::kDropZoneH, pictures::kDropZone, kZoneColour, "Drop here"))
               .build());
-  lib.add(KindBuilder(kSkipKind)
-              .button()
-              .look({0, 0, static_cast<float>(data::kSkipW), static_cast<float>(data::kSkipH), pictures::kButton,
-                     0x337AB7FF, "Skip", 22})
-              .build());
+  addButtonKind(lib, kSkipKind,
+                {0, 0, static_cast<float>(data::kSkipW), static_cast<float>(data::kSkipH), pictures::kButton,
+                 0x337AB7FF, "Skip", 22});
   lib.add(timedNoticeKind(kMoneyNoticeKind, "Not enough money"));
   lib.add(timedNoticeKind(parts::kFullFeedNotice, "The feed store is full"));
   lib.add(timedNoticeKind(parts::kFullPondNotice, "This pond is full"));
@@ -205,10 +203,6 @@ void popUp(Clip& farm, const std::string& base, const std::string& suffix, const
   Clip& outer = farm.child(base + suffix);
   outer.child(base + "1").child(base + "2").setText(text);
   outer.play();
-}
-
-void playEffect(Clip& c, std::string_view file) {
-  if (Sound* s = c.platform().sound) s->play(file, 1, 1);
 }
 
 TimerRef dayClock(Clip& farm) { return farm.child("daymc").child("timermc").timer("myTimerG1"); }

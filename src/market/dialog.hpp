@@ -67,9 +67,6 @@ bool droppedOnZone(Clip& dialog, Clip& handle);
 // suffix on the outer clip only) and plays it.
 void popUp(Clip& farm, const std::string& base, const std::string& suffix, const std::string& text);
 
-// Plays a sound effect once at full volume.
-void playEffect(Clip& c, std::string_view file);
-
 // The day clock's timer, reached through the farm screen (absent between days).
 TimerRef dayClock(Clip& farm);
 

@@ -334,14 +334,14 @@ ClipKind harvestReportKind(std::string id) {
 }
 
 void registerParts(KindLibrary& lib) {
-  lib.add(KindBuilder(kFigureKind).textField("0").look({0, -20, 100, 40, pictures::kText, kInk, "", 30}).build());
-  lib.add(KindBuilder(kLabelKind).textField().look({0, -18, 160, 36, pictures::kText, kInk, "", 24}).build());
-  lib.add(KindBuilder(kTitleKind).textField().look({0, -24, 520, 48, pictures::kText, kInk, "", 36}).build());
+  ff::addTextFieldKind(lib, kFigureKind, {0, -20, 100, 40, pictures::kText, kInk, "", 30}, "0");
+  ff::addTextFieldKind(lib, kLabelKind, {0, -18, 160, 36, pictures::kText, kInk, "", 24});
+  ff::addTextFieldKind(lib, kTitleKind, {0, -24, 520, 48, pictures::kText, kInk, "", 36});
   // Star picture: frame 1 no star up to frame 4 the most stars. Mood: frames 2 to 6.
   lib.add(KindBuilder(kStarsKind).frames(4).stopAt(1).look({0, 0, 240, 90, pictures::kStars, 0xF2C200FF, "", 0}).build());
   lib.add(KindBuilder(kMoodKind).frames(6).stopAt(1).look({0, 0, 150, 150, pictures::kMood, 0x4A90D9FF, "", 0}).build());
   auto button = [&](const char* id, const char* words) {
-    lib.add(KindBuilder(id).button().look({0, 0, 90, 60, pictures::kButton, 0x3C9A4AFF, words, 24}).build());
+    ff::addButtonKind(lib, id, {0, 0, 90, 60, pictures::kButton, 0x3C9A4AFF, words, 24});
   };
   button(kOkKind, "OK");
   button(kKeepKind, "Keep");

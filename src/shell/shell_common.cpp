@@ -4,20 +4,13 @@
 
 namespace ff::shell {
 
-void addLookKind(KindLibrary& library, std::string id, Look look) {
-  library.add(KindBuilder(std::move(id)).look(look).build());
-}
-
 void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color,
                       std::string startText) {
-  library.add(KindBuilder(std::move(id))
-                  .textField(std::move(startText))
-                  .look(Look{0, 0, w, h, pictures::kText, color, "", size})
-                  .build());
+  ff::addTextFieldKind(library, std::move(id), Look{0, 0, w, h, pictures::kText, color, "", size}, std::move(startText));
 }
 
 void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h) {
-  library.add(KindBuilder(std::move(id)).button().look(Look{0, 0, w, h, pictures::kButton, kCoral, caption, 22}).build());
+  ff::addButtonKind(library, std::move(id), Look{0, 0, w, h, pictures::kButton, kCoral, caption, 22});
 }
 
 Look words(float w, float h, std::string_view caption, float size, uint32_t color) {

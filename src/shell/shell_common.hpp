@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the shell's clip kinds share: sounds, looks and the common animation shape.
+// Small helpers the shell's clip kinds share: colours, looks and the common animation shape.
 #include <string>
 #include <string_view>
 
@@ -17,16 +17,6 @@ inline constexpr uint32_t kInk = 0x1D3557FF;
 inline constexpr uint32_t kMist = 0xA8DADCFF;
 inline constexpr uint32_t kStone = 0x8D99AEFF;
 
-inline void stopAllSounds(Clip& c) {
-  if (Sound* s = c.platform().sound) s->stopAll();
-}
-
-inline void playSound(Clip& c, std::string_view file, int loops, double volume) {
-  if (Sound* s = c.platform().sound) s->play(file, loops, volume);
-}
-
-// A kind that only shows something: a picture, a panel with a caption, a line of words.
-void addLookKind(KindLibrary& library, std::string id, Look look);
 // A text field: its text drawn in the look's box at the look's size and colour. Plain words on
 // a light panel are such a field with its words as the starting text.
 void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color = kInk,
