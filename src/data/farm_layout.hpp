@@ -72,7 +72,7 @@ inline constexpr double kPopUpW = 64, kPopUpH = 24;
 inline constexpr double kStatusW = 150, kStatusH = 70;
 
 // Farm-wide displays along the top and on the left.
-inline constexpr FarmPos kMoney{30, 30};
+inline constexpr FarmPos kMoneyField{30, 30};
 inline constexpr FarmPos kMoneySpent{30, 72}, kMoneyEarned{105, 72};
 inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{210, 40}, kFeedStock{270, 45};
 inline constexpr FarmPos kFeedBought{270, 98}, kFeedUsed{340, 98};

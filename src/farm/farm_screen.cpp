@@ -234,8 +234,8 @@ ClipKind buildFarmScreen(const FarmLevel& row) {
   if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatus.x, data::kFishStatus.y);
 
   // Money and stock.
-  b.child("", kMoneyLabelKind, 1, 1, data::kMoney.x - 10, data::kMoney.y - 12);
-  placeField(b, "jmluang", kFieldKind, data::kMoney, row.money);
+  b.child("", kMoneyLabelKind, 1, 1, data::kMoneyField.x - 10, data::kMoneyField.y - 12);
+  placeField(b, "jmluang", kFieldKind, data::kMoneyField, row.money);
   b.child("pakanbg", kFeedPanelKind, 1, 1, data::kFeedPanel.x, data::kFeedPanel.y);
   b.child("obatbg", kMedicinePanelKind, 1, 1, data::kMedicinePanel.x, data::kMedicinePanel.y);
   b.child("sisapakan", gaugeKind("sisapakan"), 1, 1, data::kFeedGauge.x, data::kFeedGauge.y);

@@ -1,6 +1,7 @@
 #include "market/dialog.hpp"
 
 #include "data/pictures.hpp"
+#include "data/pond_fields.hpp"
 
 namespace ff::market {
 namespace {
@@ -212,6 +213,6 @@ void sendHome(Clip& handle, data::Spot home) {
   handle.setPosition(home.x, home.y);
 }
 
-std::string pondSuffix(int pond) { return pond <= 1 ? "" : "_" + std::to_string(pond); }
+std::string pondSuffix(int pond) { return data::pondNames(pond).suffix; }
 
 }  // namespace ff::market

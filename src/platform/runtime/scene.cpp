@@ -630,33 +630,29 @@ bool Stage::press(Clip& target) {
   pointerY_ = b.empty() ? globalY(target) : b.cy();
   Clip* taker = pressTargetFrom(&target);
   if (!taker) return false;
-  if (taker->kind().button) {
-    pressedButton_ = taker->ref();
+  takePress(*taker);
+  return true;
+}
+
+// A button only remembers the press (it clicks on release over itself); any other taker runs
+// its press handler now.
+void Stage::takePress(Clip& taker) {
+  if (taker.kind().button) {
+    pressedButton_ = taker.ref();
   } else {
-    pressed_ = taker->ref();
-    auto handler = taker->handlers_.press;
-    acting(*taker);
+    pressed_ = taker.ref();
+    auto handler = taker.handlers_.press;
+    acting(taker);
     handler();
   }
   collectGarbage();
-  return true;
 }
 
 void Stage::pointerDown(double x, double y) {
   if (exited_) return;
   pointerX_ = x;
   pointerY_ = y;
-  Clip* taker = pressTargetFrom(hitTest(x, y));
-  if (!taker) return;
-  if (taker->kind().button) {
-    pressedButton_ = taker->ref();
-  } else {
-    pressed_ = taker->ref();
-    auto handler = taker->handlers_.press;
-    acting(*taker);
-    handler();
-  }
-  collectGarbage();
+  if (Clip* taker = pressTargetFrom(hitTest(x, y))) takePress(*taker);
 }
 
 void Stage::pointerMove(double x, double y) {

@@ -289,6 +289,7 @@ class Stage {
   void collectPlaying(Clip& c);
   void fireDueTimers();
   void collectGarbage();
+  void takePress(Clip& taker);
   void endPointer(bool cancelled);
   TimerSlot* slot(uint32_t index, uint32_t generation);
   const TimerSlot* slot(uint32_t index, uint32_t generation) const;
