@@ -51,9 +51,6 @@ void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount)
 // Adds one to a cycle counter of the farm.
 void countOne(Clip& farm, std::string_view counter);
 
-// Moves a clip to a place on the farm.
-inline void moveTo(Clip& c, double x, double y) { c.setPosition(x, y); }
-
 // The rewind of a schedule holder: back to its current frame less k (never before frame 1),
 // playing, then on to the frame after the one it landed on, playing.
 void rewind(Clip& holder, double k);
