@@ -316,13 +316,25 @@ void waterBody(Painter& p, float cx, float cy, float rx, float ry) {
   p.ellipse(cx - rx * 0.35f, cy - ry * 0.45f, rx * 0.3f, ry * 0.1f, kWhite.withAlpha(0.3));
 }
 
-// Rings spreading on the water.
-void ripples(Painter& p, float cx, float cy, float rx, float ry, double t) {
+// Rings spreading on the water. With a stamp book each ring grows in 24 steps, stamped.
+void ripples(Canvas& cv, float cx, float cy, float rx, float ry, double t) {
+  constexpr int kSteps = 24;
   for (int i = 0; i < 3; ++i) {
     float phase = float(std::fmod(t * 0.35 + i * 0.33, 1.0));
+    if (cv.stamps) phase = std::floor(phase * kSteps) / kSteps;
     float rr = 0.2f + 0.6f * phase;
     float ox = cx + rx * (i == 0 ? -0.35f : i == 1 ? 0.3f : 0.0f), oy = cy + ry * (i == 2 ? 0.3f : -0.15f);
-    p.ring(ox, oy, rx * 0.25f * rr, ry * 0.18f * rr, 2, kWhite.withAlpha(0.45 * (1 - phase)));
+    const float wx = rx * 0.25f * rr, wy = ry * 0.18f * rr;
+    const Rgba c = kWhite.withAlpha(0.45 * (1 - phase));
+    if (!cv.stamps) {
+      cv.paint.ring(ox, oy, wx, wy, 2, c);
+      continue;
+    }
+    char key[64];
+    std::snprintf(key, sizeof key, "ripple|%.1f|%.1f|%.4f", rx, ry, phase);
+    const float bx = wx + 3, by = wy + 3;  // the ring's box, with its width and rim
+    cv.stamps->stamp(key, ox - bx, oy - by, 2 * bx, 2 * by,
+                     [=](Canvas& at, float x, float y) { at.paint.ring(x + bx, y + by, wx, wy, 2, c); });
   }
 }
 
@@ -391,10 +403,10 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
     }
   } else if (kind == pic::kPondWaterLow) {
     if (ground) waterBody(p, ix, iy + iry * 0.25f, irx * 0.68f, iry * 0.6f);
-    if (motion) ripples(p, ix, iy + iry * 0.25f, irx * 0.68f, iry * 0.6f, s.seconds);
+    if (motion) ripples(cv, ix, iy + iry * 0.25f, irx * 0.68f, iry * 0.6f, s.seconds);
   } else {
     if (ground) waterBody(p, ix, iy, irx, iry);
-    if (motion) ripples(p, ix, iy, irx, iry, s.seconds);
+    if (motion) ripples(cv, ix, iy, irx, iry, s.seconds);
     if (motion && kind == pic::kPondFish) {
       // One to three bags of fish: the frame tells, or the caption's number ("2 bags of fish").
       int bags = std::clamp(s.frame, 1, 3);

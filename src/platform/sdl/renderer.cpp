@@ -190,7 +190,7 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   }
   // Tiles that are empty are left out of every copy; tiles that are opaque throughout are
   // copied without blending (an outline's middle or a panel's inside costs next to nothing).
-  constexpr int kTile = 32;
+  constexpr int kTile = 16;
   still.parts.clear();
   for (int ty = 0; ty < th; ty += kTile) {
     const int h = std::min(kTile, th - ty);
@@ -202,10 +202,12 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
           Uint32& px = pixels[size_t(y) * size_t(tw) + size_t(x)];
           const Uint32 a = px >> 24;
           any = any || a > 0;
-          opaque = opaque && a == 255;
+          // Shapes blended over opaque ones leave 250-254 where 255 was meant: that is opaque.
+          opaque = opaque && a >= 250;
           if (a == 0 || a == 255) continue;
           auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-          px = (a << 24) | (straight((px >> 16) & 255) << 16) | (straight((px >> 8) & 255) << 8) | straight(px & 255);
+          const Uint32 kept = a >= 250 ? 255 : a;
+          px = (kept << 24) | (straight((px >> 16) & 255) << 16) | (straight((px >> 8) & 255) << 8) | straight(px & 255);
         }
       if (!any) continue;
       StillPart* last = still.parts.empty() ? nullptr : &still.parts.back();
