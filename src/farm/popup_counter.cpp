@@ -20,12 +20,9 @@ void addPopUpCounter(KindLibrary& lib, const data::PopUpCounter& row) {
   lib.add(KindBuilder(innerKind).child(base + "2", fieldKind, 1, 1, 0, 0).build());
 
   KindBuilder b(popUpKind(base));
-  b.frames(data::kPopUpFrames);
+  hiddenUntilPlayed(b, data::kPopUpFrames);
   b.child(base + "1", innerKind, 1, data::kPopUpFrames, 0, 0);
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
-  b.script(2, [](Clip& c) { c.setVisible(true); });
   if (*row.sound) b.script(2, [sound = row.sound](Clip& c) { playEffect(c, sound); });
-  b.script(data::kPopUpFrames, [](Clip& c) { c.gotoAndStop(1); });
   lib.add(b.build());
 }
 

@@ -18,13 +18,9 @@ void registerBasics(KindLibrary& library) {
   addTextFieldKind(library, kTextKind, Look{0, 0, 56, 24, pictures::kText, 0x1E2A3AFF, "", 20});
   addTextFieldKind(library, kSmallTextKind, Look{0, 0, 40, 18, pictures::kText, 0x1E2A3AFF, "", 14});
   // The countdown's warning: waits hidden on frame 1, flashes once when played.
-  library.add(KindBuilder(kRushKind)
-                  .frames(data::kRushFrames)
-                  .stopAt(1, [](Clip& c) { c.setVisible(false); })
-                  .script(2, [](Clip& c) { c.setVisible(true); })
-                  .script(data::kRushFrames, [](Clip& c) { c.gotoAndStop(1); })
-                  .look(Look{0, -22, 60, 20, pictures::kMarker, 0xE04030FF, "Hurry!", 14})
-                  .build());
+  KindBuilder rush(kRushKind);
+  hiddenUntilPlayed(rush, data::kRushFrames);
+  library.add(rush.look(Look{0, -22, 60, 20, pictures::kMarker, 0xE04030FF, "Hurry!", 14}).build());
 }
 
 ClipKind buildStageClock(ClockSpec spec) {

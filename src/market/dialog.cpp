@@ -36,13 +36,8 @@ ClipKind truckKind(const char* id, data::TruckForm form) {
 // frame 1 and plays its dialog on. Played again while it shows, nothing changes.
 ClipKind timedNoticeKind(const char* id, const char* words) {
   KindBuilder b(id);
-  b.frames(data::kTimedNoticeFrames).look(centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeColour, words));
-  b.stopAt(1, [](Clip& n) { n.setVisible(false); });
-  b.script(2, [](Clip& n) { n.setVisible(true); });
-  b.script(data::kTimedNoticeFrames, [](Clip& n) {
-    n.gotoAndStop(1);
-    n.parent().play();
-  });
+  hiddenUntilPlayed(b, data::kTimedNoticeFrames, [](Clip& n) { n.parent().play(); });
+  b.look(centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeColour, words));
   return b.build();
 }
 

@@ -16,6 +16,17 @@ void addTextFieldKind(KindLibrary& library, std::string id, Look look, std::stri
   library.add(KindBuilder(std::move(id)).textField(std::move(startText)).look(look).build());
 }
 
+KindBuilder& hiddenUntilPlayed(KindBuilder& b, int frames, Script atEnd) {
+  b.frames(frames);
+  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.script(2, [](Clip& c) { c.setVisible(true); });
+  b.script(frames, [atEnd = std::move(atEnd)](Clip& c) {
+    c.gotoAndStop(1);
+    if (atEnd) atEnd(c);
+  });
+  return b;
+}
+
 void playSound(Clip& c, std::string_view file, int loops, double volume) {
   if (Sound* s = c.platform().sound) s->play(file, loops, volume);
 }

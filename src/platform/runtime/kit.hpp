@@ -16,6 +16,10 @@ void addButtonKind(KindLibrary& library, std::string id, Look look);
 // A text field: its text drawn in the look's box at the look's size and colour.
 void addTextFieldKind(KindLibrary& library, std::string id, Look look, std::string startText = "");
 
+// A clip of `frames` frames that waits hidden on frame 1; played, it shows from frame 2 and, on
+// its last frame, goes back to frame 1 and stops there (then runs atEnd, when given).
+KindBuilder& hiddenUntilPlayed(KindBuilder& b, int frames, Script atEnd = {});
+
 // Plays a sound file; nothing where the platform has no sound.
 void playSound(Clip& c, std::string_view file, int loops, double volume);
 // Plays a sound effect once at full volume.
