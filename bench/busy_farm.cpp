@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/farm_layout.hpp"
+#include "data/pond_fields.hpp"
 #include "game.hpp"
 
 namespace ff::bench {
@@ -44,7 +45,7 @@ BusyFarm::BusyFarm(int level) : game_(gameLibrary(), folder_.path()) {
     throw std::runtime_error("cannot reach level " + std::to_string(level) + ": " + report.str());
   Clip& farm = game_.stage.find("farm");
   for (int pond = 1; pond <= data::farmLevel(level).buildable; ++pond)
-    stockPond(farm, data::pondLayout(pond).suffix);
+    stockPond(farm, data::pondNames(pond).suffix);
   for (int i = 0; i < 48; ++i) game_.stage.step();  // holders under way, first clocks counting
 }
 

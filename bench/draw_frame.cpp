@@ -8,6 +8,7 @@
 
 #include "busy_farm.hpp"
 #include "data/farm_layout.hpp"
+#include "data/pond_fields.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/renderer.hpp"
 
@@ -22,7 +23,8 @@ std::unique_ptr<ff::bench::BusyFarm> stockedFarm(int level) {
   for (int pond = 1; pond <= ff::data::farmLevel(level).buildable; ++pond) {
     const ff::data::PondLayout& names = ff::data::pondLayout(pond);
     screen.child(names.buildButton).setVisible(false);
-    for (const char* picture : {"kolam100", "kolam3k100"}) screen.child(std::string(picture) + names.suffix).setVisible(true);
+    const std::string suffix = ff::data::pondNames(pond).suffix;
+    for (const char* picture : {"kolam100", "kolam3k100"}) screen.child(picture + suffix).setVisible(true);
   }
   return farm;
 }

@@ -32,11 +32,11 @@ inline constexpr FarmPos kParkedByBuild{-500, -500};
 inline constexpr double kSiteW = 380, kSiteH = 220;
 inline constexpr double kZoneInset = 10;  // a drop zone is the site less this margin all round
 
-// One pond's names and places. Ponds 1, 2 and 3 add "", "_2" and "_3" to most names; the build
-// button, build clip, built-pond picture and cycle counters number the pond otherwise.
+// One pond's names and places. Ponds 1, 2 and 3 add their suffix (data/pond_fields.hpp) to most
+// names; the build button, build clip, built-pond picture and cycle counters number the pond
+// otherwise.
 struct PondLayout {
   int pond;
-  const char* suffix;
   const char* buildButton;
   const char* buildClip;
   const char* builtPicture;
@@ -56,11 +56,11 @@ struct PondLayout {
 };
 
 inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
-    {1, "", "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
+    {1, "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
      {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {850, 336}, {450, 350}},
-    {2, "_2", "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
+    {2, "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
      {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650}},
-    {3, "_3", "build3btn", "build3", "kolam03", "jualx3", "pakanx3", "obatx3", "airx3",
+    {3, "build3btn", "build3", "kolam03", "jualx3", "pakanx3", "obatx3", "airx3",
      {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1445, 380}, {1445, 455}, {880, 650}},
 }};
 inline const PondLayout& pondLayout(int pond) { return kPondLayouts[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/farm_layout.hpp"
+#include "data/pond_fields.hpp"
 
 namespace ff::data {
 
@@ -30,8 +31,9 @@ inline const std::vector<MarketHome>& marketHomes() {
   static const std::vector<MarketHome> homes = [] {
     std::vector<MarketHome> h{{"buyobatbtn", {kBuyMedicineHome.x, kBuyMedicineHome.y}}};
     for (const PondLayout& p : kPondLayouts) {
-      h.push_back({std::string("buyikanbtn") + p.suffix, {p.buyFishHome.x, p.buyFishHome.y}});
-      h.push_back({std::string("sellikanbtn") + p.suffix, {p.sellHome.x, p.sellHome.y}});
+      const char* suffix = pondNames(p.pond).suffix;
+      h.push_back({std::string("buyikanbtn") + suffix, {p.buyFishHome.x, p.buyFishHome.y}});
+      h.push_back({std::string("sellikanbtn") + suffix, {p.sellHome.x, p.sellHome.y}});
     }
     return h;
   }();

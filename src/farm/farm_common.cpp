@@ -1,14 +1,13 @@
 #include "farm/farm_common.hpp"
 
-#include <limits>
-
 #include "data/farm_layout.hpp"
 #include "data/pictures.hpp"
+#include "data/pond_fields.hpp"
 
 namespace ff::farm {
 
 std::string pondName(std::string_view base, int pond) {
-  return std::string(base) + data::pondLayout(pond).suffix;
+  return std::string(base) + data::pondNames(pond).suffix;
 }
 
 void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount) {

@@ -139,8 +139,6 @@ void setUp(Clip& farm, const FarmLevel& row) {
   const FarmLevel* r = &row;
   for (int pond = 1; pond <= row.ponds; ++pond) {
     const PondLayout& names = data::pondLayout(pond);
-    const std::string suffix = names.suffix;
-    const std::string number = pond == 1 ? "" : std::to_string(pond);
     connect(farm, names.buildButton, [r, pond](Clip& f) { clickHandlerBuild(f, *r, pond); });
     connect(farm, pondName("isiairbtn", pond), [r, pond](Clip& f) { clickHandlerAir1(f, *r, pond); });
     if (!row.tutorial) connect(farm, pondName("buangairbtn", pond), [pond](Clip& f) { clickHandlerAir2(f, pond); });
