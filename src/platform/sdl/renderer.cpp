@@ -232,10 +232,10 @@ void SceneRenderer::drawOverGround(const Subject& s) {
   drawPicture(cv, part);
 }
 
-// Pictures not shown for a second are let go.
+// Pictures not shown for ten seconds are let go (a ripple's steps come round every three).
 void SceneRenderer::dropUnusedStills() {
   for (auto it = stills_.begin(); it != stills_.end();) {
-    if (it->second.lastUsed + 60 < frame_) {
+    if (it->second.lastUsed + 240 < frame_) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = stills_.erase(it);
     } else {
