@@ -23,8 +23,8 @@ void countOne(Clip& farm, std::string_view counter) {
 }
 
 void rewind(Clip& holder, double k) {
-  holder.gotoAndPlay(static_cast<double>(holder.frame()) - k);
-  holder.gotoAndPlay(static_cast<double>(holder.frame()) + 1);
+  holder.playFrom(static_cast<double>(holder.frame()) - k);
+  holder.playFrom(static_cast<double>(holder.frame()) + 1);
 }
 
 void addLook(KindLibrary& library, std::string id, Look look) {

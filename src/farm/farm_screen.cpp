@@ -98,7 +98,7 @@ void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
   const bool quick = row.quickFirstWater && pond == 1;
   auto start = [quick](Clip& action) {
     if (quick)
-      action.gotoAndPlay(2);
+      action.playFrom(2);
     else
       action.play();
   };

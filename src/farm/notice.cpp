@@ -31,10 +31,10 @@ void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
       b.script(data::kNoticeCloses, [dialog = row.dialog](Clip& c) { c.parent().child(dialog).play(); });
       break;
     case data::NoticeClose::LeaveLevel:
-      b.script(data::kNoticeCloses, [](Clip& c) { c.root().gotoAndPlay(data::kStepRoute); });
+      b.script(data::kNoticeCloses, [](Clip& c) { c.root().playFrom(data::kStepRoute); });
       break;
   }
-  b.script(data::kNoticeCloses, [](Clip& c) { c.gotoAndStop(1); });
+  b.script(data::kNoticeCloses, [](Clip& c) { c.stopAt(1); });
   lib.add(b.build());
 }
 

@@ -66,7 +66,7 @@ void mouseDownHandler(Clip& tool, const ToolCopy& copy) {
     playEffect(tool, data::kPickUpSound);
     if (copy.hidesOther) farm.child(names.other).setVisible(false);
     handle.setAlpha(1);
-    handle.startDrag();
+    handle.beginCarry();
   } else {
     handle.setAlpha(0);
   }
@@ -97,7 +97,7 @@ void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
-  Clip& under = handle.dropTarget();
+  Clip& under = handle.zoneUnder();
   int taker = 0;
   for (int pond = 1; pond <= copy.ponds && taker == 0; ++pond) {
     if (under.isNull() || &under.parent() != &tool.child(zoneName(pond))) continue;
@@ -108,7 +108,7 @@ void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
   if (taker > 0) applyTo(tool, copy, taker);
   sendHome(handle, copy);
   if (copy.hidesOther) farm.child(names.other).setVisible(true);
-  handle.stopDrag();
+  handle.endCarry();
 }
 
 ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
@@ -128,8 +128,8 @@ ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
     const ToolNames& n = data::toolNames(copy.kind);
     Clip& handle = tool.child(n.handle);
     Clip* self = &tool;  // the handle goes with its tool
-    handle.onPress([self, copy] { mouseDownHandler(*self, copy); });
-    handle.onRelease([self, copy] { mouseUpHandler1(*self, copy); });
+    handle.onPointerDown([self, copy] { mouseDownHandler(*self, copy); });
+    handle.onPointerUp([self, copy] { mouseUpHandler1(*self, copy); });
     handle.setAlpha(0);
   });
   return b.build();

@@ -20,9 +20,9 @@ void addGauge(KindLibrary& lib, const data::StockGauge& row) {
   p.frames(data::kPollerFrames);
   p.script(1, [row](Clip& c) {
     Clip& gauge = c.parent();
-    gauge.gotoAndStop(pictureFor(gauge.parent().child(row.stock).number(), row));
+    gauge.stopAt(pictureFor(gauge.parent().child(row.stock).number(), row));
   });
-  p.script(data::kPollerFrames, [](Clip& c) { c.gotoAndPlay(1); });
+  p.script(data::kPollerFrames, [](Clip& c) { c.playFrom(1); });
   lib.add(p.build());
 
   KindBuilder g(gaugeKind(row.instance));

@@ -9,7 +9,7 @@
 namespace ff::farm {
 namespace {
 
-void clickHandlerBtn1(Clip& hint) { hint.gotoAndStop(1); }
+void clickHandlerBtn1(Clip& hint) { hint.stopAt(1); }
 
 void addHint(KindLibrary& lib, const data::TutorialHint& row) {
   const int ok = row.okFrame;
@@ -27,7 +27,7 @@ void addHint(KindLibrary& lib, const data::TutorialHint& row) {
     Clip* hint = &c;
     c.child("okbtn").onClick([hint] { clickHandlerBtn1(*hint); });
   });
-  b.script(ok + 1, [ok](Clip& c) { c.gotoAndStop(ok); });
+  b.script(ok + 1, [ok](Clip& c) { c.stopAt(ok); });
   lib.add(b.build());
 }
 

@@ -69,7 +69,7 @@ void ends(Clip& action, const WaterCopy& copy, int pond) {
       farm.child(pondName("isiairbtn", pond)).setVisible(true);
       break;
   }
-  action.gotoAndStop(1);
+  action.stopAt(1);
 }
 
 ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {

@@ -31,8 +31,8 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
       return;
     }
     // Through the clockless first frame, so that the next day gets a new clock.
-    dial.gotoAndStop(1);
-    dial.gotoAndStop(data::kDialFirstStep);
+    dial.stopAt(1);
+    dial.stopAt(data::kDialFirstStep);
   });
   return b.build();
 }

@@ -46,13 +46,13 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
   }
   const std::string hint = row.hintAtLastGrowth;
   b.stopAt(data::kLastGrowthRest, [gain, hint](Clip& h) {
-    if (!hint.empty()) h.parent().child(hint).gotoAndPlay(data::kHintFirstFrame);
+    if (!hint.empty()) h.parent().child(hint).playFrom(data::kHintFirstFrame);
     writeGain(h, gain, 0);
   });
   for (int f = data::kLastGrowthRest + 1; f < last; ++f) b.stopAt(f);
   const std::string sale = row.fishSale;
   b.script(last, [sale](Clip& h) {
-    h.parent().child(sale).gotoAndPlay(data::kFishSaleClosingEntry);
+    h.parent().child(sale).playFrom(data::kFishSaleClosingEntry);
     h.stop();
   });
   return b.build();

@@ -22,7 +22,7 @@ ClipKind sicknessHolder(KindLibrary& library, const data::SicknessCopy& row) {
   b.stopAt(1);
   b.script(data::kSicknessFirst, [](Clip& h) { h.child("bonusl").setText("1"); });
   for (int rest : data::kSicknessRests) b.stopAt(rest);
-  b.script(last, [](Clip& h) { h.gotoAndPlay(data::kSicknessLoopTarget); });
+  b.script(last, [](Clip& h) { h.playFrom(data::kSicknessLoopTarget); });
   return b.build();
 }
 

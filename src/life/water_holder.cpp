@@ -26,7 +26,7 @@ ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
     b.stopAt(stage.rest);
   }
   const int target = form.loopTarget;
-  b.script(last, [target](Clip& h) { h.gotoAndPlay(target); });
+  b.script(last, [target](Clip& h) { h.playFrom(target); });
   return b.build();
 }
 

@@ -82,12 +82,12 @@ void armedFrame(Clip& c, const std::shared_ptr<const DialogSpec>& spec) {
   for (const auto& h : spec->handles) {
     ++k;
     Clip& handle = c.child(h.name);
-    handle.onPress([d = c.ref(), me = handle.ref(), spec, k] {
+    handle.onPointerDown([d = c.ref(), me = handle.ref(), spec, k] {
       Clip* dialog = d.get();
       Clip* self = me.get();
       if (dialog && self && spec->pickUp) spec->pickUp(*dialog, *self, k);
     });
-    handle.onRelease([d = c.ref(), me = handle.ref(), spec, k] {
+    handle.onPointerUp([d = c.ref(), me = handle.ref(), spec, k] {
       Clip* dialog = d.get();
       Clip* self = me.get();
       if (dialog && self && spec->drop) spec->drop(*dialog, *self, k);
@@ -116,7 +116,7 @@ void exitFrame(Clip& c, const DialogSpec& spec) {
   if (spec.exitBeforeClock) spec.exitBeforeClock(c);
   if (spec.pausesClock) dayClock(farm).start();
   if (spec.exitAfterClock) spec.exitAfterClock(c);
-  if (c.frame() != data::kIdleFrame) c.gotoAndStop(data::kIdleFrame);
+  if (c.frame() != data::kIdleFrame) c.stopAt(data::kIdleFrame);
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ Clip* otherDialogOver(Clip& dialog, Clip& under) {
 
 bool droppedOnZone(Clip& dialog, Clip& handle) {
   Clip& zone = dialog.child("target1");
-  Clip& under = handle.dropTarget();
+  Clip& under = handle.zoneUnder();
   // A drop looks through another open dialog that lies over this one's zone.
   if (Clip* other = otherDialogOver(dialog, under)) {
     other->setVisible(false);

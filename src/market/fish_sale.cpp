@@ -18,7 +18,7 @@ void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   if (farmOf(dialog).child("jmlikan" + suffix).number() > 0) {
     playEffect(dialog, "touch.mp3");
     handle.setAlpha(1);
-    handle.startDrag();
+    handle.beginCarry();
   } else {
     dialog.play();
   }
@@ -28,7 +28,7 @@ void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
 void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::string& suffix) {
   if (!droppedOnZone(dialog, handle)) {
     sendHome(handle, row.handleHome);
-    handle.stopDrag();
+    handle.endCarry();
     return;
   }
   Clip& farm = farmOf(dialog);
@@ -40,7 +40,7 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   const bool fullPrice = weight >= data::kFullPriceWeight;
   const bool smallFish = weight < data::kFullPriceWeight;
   if (!(load || finalLoad) || !(fullPrice || smallFish)) {  // nothing sold; the load stays where it lies
-    handle.stopDrag();
+    handle.endCarry();
     return;
   }
   const double sold = load ? data::kSaleLoad : fish;
@@ -61,11 +61,11 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   dialog.child("truckikan").play();
   sendHome(handle, row.handleHome);
   if (finalLoad && fullPrice) {
-    farm.child("statlapar" + suffix).gotoAndStop(1);
+    farm.child("statlapar" + suffix).stopAt(1);
     farm.child("buyikanbtn" + suffix).setVisible(true);
   }
   if (finalLoad) count.setText("0");
-  handle.stopDrag();
+  handle.endCarry();
 }
 
 }  // namespace

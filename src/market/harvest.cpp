@@ -17,7 +17,7 @@ void stockedPond(Clip& dialog, const Pond& p, const data::FishSaleCopy& row) {
   p.at("buyikanbtn").setVisible(false);
   p.at("sellikanbtn").setVisible(true);
   if (!row.tutorialHarvest) p.at("buangairbtn").setVisible(true);
-  dialog.gotoAndStop(data::kIdleFrame);
+  dialog.stopAt(data::kIdleFrame);
 }
 
 // Levels 1 and 2: the level's final result, the money less 500.
@@ -33,7 +33,7 @@ void wholeFarmFormula(const Pond& p) {
 
 // Levels 3 to 6: the pond cycle's cost against its revenue; the cycle counters start again.
 void cycleFormula(Clip& dialog, const Pond& p) {
-  dialog.gotoAndStop(data::kIdleFrame);
+  dialog.stopAt(data::kIdleFrame);
   Clip& panel = p.farm.child("sukses");
   Clip& smoney = panel.child("smoney");
   Clip& fmoney = panel.child("fmoney");
@@ -54,17 +54,17 @@ void harvest(Clip& dialog, const Pond& p, const data::FishSaleCopy& row) {
   p.at("brtikan").setNumber(0);
   p.at("buangairbtn").setVisible(false);
   p.at("isiairbtn").setVisible(true);
-  for (const char* holder : {"statlapar", "statsakit", "statair"}) p.at(holder).gotoAndStop(1);
-  p.at("kolam803k").gotoAndStop(1);
+  for (const char* holder : {"statlapar", "statsakit", "statair"}) p.at(holder).stopAt(1);
+  p.at("kolam803k").stopAt(1);
   for (const char* picture : {"kolam3k100", "kolam2k100", "kolam1k100", "kolam3k80", "kolam100"})
     p.at(picture).setVisible(false);
-  p.at("kolam80").gotoAndStop(1);
+  p.at("kolam80").stopAt(1);
   p.at("maxmc").setVisible(false);
   if (row.formula() == data::HarvestFormula::Cycle) {
     cycleFormula(dialog, p);
   } else {
     wholeFarmFormula(p);
-    dialog.gotoAndStop(data::kIdleFrame);
+    dialog.stopAt(data::kIdleFrame);
   }
 }
 
@@ -73,12 +73,12 @@ void tutorialHarvest(Clip& dialog, const Pond& p) {
   p.at("buyikanbtn").setVisible(true);
   p.at("sellikanbtn").setVisible(false);
   p.farm.child("buypakanbtn").setVisible(false);
-  p.at("statlapar").gotoAndStop(1);
+  p.at("statlapar").stopAt(1);
   for (const char* picture : {"kolam3k100", "kolam2k100", "kolam1k100"}) p.at(picture).setVisible(false);
   p.at("brtikan").setNumber(0);
   p.at("maxmc").setVisible(false);
   wholeFarmFormula(p);
-  dialog.gotoAndStop(data::kIdleFrame);
+  dialog.stopAt(data::kIdleFrame);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ Clip& itemHandle(Clip& dialog, const PurchaseRules& r, int k) {
 void pickUp(Clip& dialog, Clip& handle, const PurchaseRules& r) {
   if (!r.pickUpSound.empty()) playEffect(dialog, r.pickUpSound);
   for (int i = 1; i <= r.items; ++i) itemHandle(dialog, r, i).setAlpha(1);
-  handle.startDrag();
-  dialog.child(r.truckName).nextFrame();
+  handle.beginCarry();
+  dialog.child(r.truckName).stepForward();
 }
 
 void refuse(Clip& dialog, const PurchaseRules& r, double money) {
@@ -27,8 +27,8 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   Clip& truck = dialog.child(r.truckName);
   if (!droppedOnZone(dialog, handle)) {
     sendHome(handle, data::kItemHome);
-    truck.prevFrame();
-    handle.stopDrag();
+    truck.stepBack();
+    handle.endCarry();
     return;
   }
   handle.setVisible(false);
@@ -51,7 +51,7 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   } else {
     refuse(dialog, r, money.number());
   }
-  handle.stopDrag();
+  handle.endCarry();
 }
 
 }  // namespace

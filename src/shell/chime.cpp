@@ -26,7 +26,7 @@ void finish(Clip& chime, const data::LevelEnd& row) {
       storeBestScore(*slots, slotOfLevel(row.level), root.child("level" + level + "score").number());
   }
   stopAllSounds(chime);
-  root.gotoAndStop(data::kStepMenu);
+  root.stopAt(data::kStepMenu);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void wireButtons(Clip& dialog, data::DialogOk ok) {
   ClipRef self = dialog.ref();
   // clickHandlerClose1: closed again.
   dialog.child("close1btn").onClick([self] {
-    if (Clip* d = self.get()) d->gotoAndStop(1);
+    if (Clip* d = self.get()) d->stopAt(1);
   });
   // clickHandlerOK.
   Stage* stage = &dialog.stage();
@@ -26,7 +26,7 @@ void wireButtons(Clip& dialog, data::DialogOk ok) {
     if (ok == data::DialogOk::ExitApp)
       stage->exitApp();
     else
-      stage->root().gotoAndStop(data::kStepRoute);  // the level is left; nothing is stored
+      stage->root().stopAt(data::kStepRoute);  // the level is left; nothing is stored
   });
 }
 

@@ -32,7 +32,7 @@ ClipKind goal1Kind(const data::GoalCopy& row) {
       .frames(3)
       .stopAt(1)
       .stopAt(2)
-      .script(3, [](Clip& c) { c.gotoAndStop(2); })
+      .script(3, [](Clip& c) { c.stopAt(2); })
       .child("goaltick1", kGoal1TickKind, 2, 3, 230, 3)
       .look({0, 0, 280, 50, pictures::kPanel, kGoalColour, row.goal1Words, 20})
       .build();
@@ -46,9 +46,9 @@ ClipKind goal2Kind(const data::GoalCopy& row) {
       .frames(6)
       .script(1,
               [target](Clip& c) {
-                if (c.child("cprofit").number() >= target) c.gotoAndPlay(6);
+                if (c.child("cprofit").number() >= target) c.playFrom(6);
               })
-      .script(5, [](Clip& c) { c.gotoAndPlay(1); })
+      .script(5, [](Clip& c) { c.playFrom(1); })
       .stopAt(6)
       .child("cprofit", kKeptProfitKind, 1, 6, 150, 70)
       .child("centang1", kGoal2TickKind, 6, 6, 12, 46)
@@ -66,9 +66,9 @@ ClipKind goalWatcherKind(const data::GoalCopy& row) {
       .script(1,
               [](Clip& c) {
                 Clip& farm = c.parent();
-                if (flagSet(farm.child("goal1t")) && flagSet(farm.child("goal2t"))) c.gotoAndPlay(6);
+                if (flagSet(farm.child("goal1t")) && flagSet(farm.child("goal2t"))) c.playFrom(6);
               })
-      .script(5, [](Clip& c) { c.gotoAndPlay(1); })
+      .script(5, [](Clip& c) { c.playFrom(1); })
       .stopAt(6,
               [](Clip& c) {
                 Clip& farm = c.parent();

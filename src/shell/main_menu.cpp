@@ -79,7 +79,7 @@ void registerMainMenu(KindLibrary& library) {
     for (int level = 1; level <= data::kLevels; ++level) {
       // clickHandlerLevel1 .. clickHandlerLevel6: into the level's intro.
       menu.child(numbered("level", level, "btn")).onClick([stage, level] {
-        stage->root().gotoAndStop(data::introStep(level));
+        stage->root().stopAt(data::introStep(level));
       });
     }
   });

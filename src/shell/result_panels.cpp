@@ -113,7 +113,7 @@ void closeBy(Clip& panel, int frame) {
   if (frame == 3)
     panel.play();
   else
-    panel.gotoAndStop(frame);
+    panel.stopAt(frame);
 }
 
 bool takeClosing(Clip& panel) {
@@ -188,8 +188,8 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
   c.parent().find("daymc/timermc").timer("myTimerG1").stop();
   data::Outcome o = outcomeOf(row, score.number(), c.parent().child("jmluang").number());
   showButtons(c, o.button);
-  c.child("starmc").gotoAndStop(o.starFrame);
-  c.child("catt").gotoAndStop(o.moodFrame);
+  c.child("starmc").stopAt(o.starFrame);
+  c.child("catt").stopAt(o.moodFrame);
   putHandler(c, "okbtn", [&row](Clip& p) { clickHandlerOK(p, row); });
   putHandler(c, "keepbtn", [](Clip& p) {
     keepFinalAsItWas(p);
@@ -207,19 +207,19 @@ void closeFinal(Clip& c) {
   if (!takeClosing(c)) {  // an opener played the open final: it stays as it was
     keepFinalAsItWas(c);
     c.setVar("reopen", 1);
-    c.gotoAndStop(2);
+    c.stopAt(2);
     return;
   }
   Clip& root = c.root();
-  root.gotoAndStop(root.frame() + 1);
-  c.gotoAndStop(1);
+  root.stopAt(root.frame() + 1);
+  c.stopAt(1);
 }
 
 // Frame 4: Keep leaves the level for the menu route; nothing is stored.
 void leaveFinal(Clip& c) {
   takeClosing(c);
-  c.root().gotoAndPlay(2);
-  c.gotoAndStop(1);
+  c.root().playFrom(2);
+  c.stopAt(1);
 }
 
 // ---------------------------------------------------------------- harvest report
@@ -248,10 +248,10 @@ void openReport(Clip& c) {
   c.stop();
   takeOpener(c, true);
   if (score.number() < 0) {
-    c.child("catt").gotoAndStop(data::kReportLossMood);
+    c.child("catt").stopAt(data::kReportLossMood);
   } else {
-    c.child("starmc").gotoAndStop(data::kReportProfitStar);
-    c.child("catt").gotoAndStop(data::kReportProfitMood);
+    c.child("starmc").stopAt(data::kReportProfitStar);
+    c.child("catt").stopAt(data::kReportProfitMood);
   }
   showButtons(c, ResultButton::Keep);
   putHandler(c, "okbtn", dropReport);
@@ -264,10 +264,10 @@ void closeReport(Clip& c) {
   bool byButton = takeClosing(c);
   absorbNewcomer(c, !byButton, true);
   if (!byButton) {  // an opener played the open report: the newcomer waits its turn
-    c.gotoAndStop(2);
+    c.stopAt(2);
     return;
   }
-  c.gotoAndStop(1);
+  c.stopAt(1);
   if (queued(c) > 0) {
     showFront(c);
     c.play();

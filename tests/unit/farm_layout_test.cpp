@@ -102,7 +102,7 @@ TEST(FarmLayout, ZoneCentresAreFree) {
         Clip& z = t.child(zone);
         if (z.isNull()) continue;
         Rect r = screen.box(z);
-        Clip* hit = screen.farm().stage().hitTest(r.cx(), r.cy());
+        Clip* hit = screen.farm().stage().topmostAt(r.cx(), r.cy());
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(&hit->parent(), &z) << tool << "/" << zone << " on level " << level << " meets " << hit->name();
       }
@@ -144,7 +144,7 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
         homes.push_back({h.cx(), h.cy()});
       }
       Clip& dialog = screen.farm().child(name);
-      dialog.gotoAndStop(28);
+      dialog.stopAt(28);
       for (const char* handle : {"karung1", "obat1", "ikan1", "jikan"})
         if (Clip& h = dialog.child(handle); !h.isNull()) {
           Rect r = screen.ownBoxOnStage(h);
@@ -170,7 +170,7 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
           }
         }
       }
-      Clip* hit = screen.farm().stage().hitTest(zr.cx(), zr.cy());
+      Clip* hit = screen.farm().stage().topmostAt(zr.cx(), zr.cy());
       ASSERT_NE(hit, nullptr) << name;
       EXPECT_EQ(&hit->parent(), &zone) << name << " on level " << level << " meets " << hit->name();
       // The build, fill and drain buttons stay pressable during a visit: nothing of the dialog
@@ -181,7 +181,7 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
         if (name == "jualiikanmc" && button == "build1btn") continue;  // pond 1 is built before it is sold
         c->setVisible(true);
         Rect b = screen.box(*c);
-        Clip* top = screen.farm().stage().hitTest(b.cx(), b.cy());
+        Clip* top = screen.farm().stage().topmostAt(b.cx(), b.cy());
         EXPECT_EQ(top, c.get()) << button << " under " << name << " on level " << level << ": "
                                 << (top ? top->name() : "nothing");
       }

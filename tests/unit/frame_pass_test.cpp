@@ -78,7 +78,7 @@ TEST_F(Pass, SkipsAClipStoppedAndPlayedAgainDuringThePass) {
 
 TEST_F(Pass, SkipsAClipMovedDuringThePass) {
   build();
-  onRoot2 = [](Clip& c) { c.child("B").gotoAndPlay(3); };
+  onRoot2 = [](Clip& c) { c.child("B").playFrom(3); };
   w.steps(1);
   EXPECT_EQ(w.take(), (Notes{"root:2", "B:3", "A:2", "A1:2"}));
   w.steps(1);
@@ -88,7 +88,7 @@ TEST_F(Pass, SkipsAClipMovedDuringThePass) {
 TEST(PassOrder, AClipMovedByALaterClipAfterItAdvancedIsNotAdvancedAgain) {
   TinyWorld w;
   w.add(notingKind(w, "leaf", 3));
-  w.add(notingKind(w, "mover", 3).script(2, [](Clip& c) { c.parent().child("first").gotoAndPlay(3); }));
+  w.add(notingKind(w, "mover", 3).script(2, [](Clip& c) { c.parent().child("first").playFrom(3); }));
   w.add(KindBuilder("root").child("first", "leaf", 1, 1).child("second", "mover", 1, 1));
   w.launch();
   w.take();

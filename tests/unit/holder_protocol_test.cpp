@@ -36,7 +36,7 @@ struct Holder : ::testing::Test {
               .script(2, [](Clip& c) { c.parent().child("rate").setNumber(1); })
               .stopAt(5)
               .stopAt(8)
-              .script(9, [](Clip& c) { c.gotoAndPlay(6); })
+              .script(9, [](Clip& c) { c.playFrom(6); })
               .child("timermc", "clock", 5, 5)
               .child("timermc", "clock", 8, 8));
     w.add(KindBuilder("farm").child("effects", "field", 1, 1).child("rate", "field", 1, 1).text("3").child(
@@ -48,8 +48,8 @@ struct Holder : ::testing::Test {
     rate = &w.at("farm/rate");
   }
   void rewind(int k) {
-    holder->gotoAndPlay(holder->frame() - k);
-    holder->gotoAndPlay(holder->frame() + 1);
+    holder->playFrom(holder->frame() - k);
+    holder->playFrom(holder->frame() + 1);
   }
   // Starts the holder and runs it onto its first resting frame.
   void startAndRest() {
@@ -140,7 +140,7 @@ TEST_F(Holder, ARewindWhoseFirstMoveLandsOnARestingFrameDoesNotStopThere) {
 TEST_F(Holder, AResetWhileAClockCountsCancelsItsEffect) {
   startAndRest();
   w.steps(50);
-  holder->gotoAndStop(1);
+  holder->stopAt(1);
   w.steps(200);
   EXPECT_EQ(effects->text(), "0");
   EXPECT_EQ(holder->frame(), 1);

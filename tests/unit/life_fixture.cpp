@@ -9,7 +9,7 @@ ClipKind counting(std::string id, int frames = 2) {
   b.frames(frames);
   b.stopAt(1);
   b.script(2, [](Clip& c) { c.setVar("shown", c.var("shown", 0) + 1); });
-  b.script(frames, [](Clip& c) { c.gotoAndStop(1); });
+  b.script(frames, [](Clip& c) { c.stopAt(1); });
   return b.build();
 }
 
@@ -28,7 +28,7 @@ LifeFarm::LifeFarm(int level, bool withHolders) {
     KindBuilder outer("t.popup." + b);
     outer.frames(2).stopAt(1).script(2, [](Clip& c) {
       c.setVar("shown", c.var("shown", 0) + 1);
-      c.gotoAndStop(1);
+      c.stopAt(1);
     });
     outer.child(b + "1", "t.popup.inner." + b, 1, 2);
     library_.add(outer.build());
@@ -40,8 +40,8 @@ LifeFarm::LifeFarm(int level, bool withHolders) {
     sale.frames(36).stopAt(1).stopAt(28);
     sale.script(35, [](Clip& c) { c.setVar("shown", c.var("shown", 0) + 1); });
     sale.script(36, [s](Clip& c) {
-      c.parent().child("statlapar" + s).gotoAndStop(1);
-      c.gotoAndStop(1);
+      c.parent().child("statlapar" + s).stopAt(1);
+      c.stopAt(1);
     });
     library_.add(sale.build());
   }
@@ -79,8 +79,8 @@ std::string LifeFarm::popup(const std::string& outer) const {
 
 void LifeFarm::rewind(std::string_view holder, int k) {
   Clip& h = at(holder);
-  h.gotoAndPlay(h.frame() - k);
-  h.gotoAndPlay(h.frame() + 1);
+  h.playFrom(h.frame() - k);
+  h.playFrom(h.frame() + 1);
 }
 
 }  // namespace ff::testing

@@ -22,7 +22,7 @@ TEST(HungerHolder, RewindsFollowTheGoToRule) {
   for (const Case& c : cases) {
     LifeFarm f(2);
     f.set("jmlikan_3", "1");
-    f.at("statlapar").gotoAndStop(c.from);
+    f.at("statlapar").stopAt(c.from);
     f.rewind("statlapar", c.k);
     EXPECT_EQ(f.at("statlapar").frame(), c.frameAfter) << c.from << " by " << c.k;
     EXPECT_EQ(f.at("statlapar").playing(), c.playing) << c.from << " by " << c.k;
@@ -34,15 +34,15 @@ TEST(HungerHolder, ClockLeftByARewindOrResetNeverActs) {
   LifeFarm f(2);
   f.set("jmlikan_2", "1");
   f.set("jmlikan", "1000");
-  f.at("statlapar").gotoAndStop(204);
+  f.at("statlapar").stopAt(204);
   f.seconds(3);
-  f.at("statlapar").gotoAndStop(1);  // a harvest while the 5 % loss counts
+  f.at("statlapar").stopAt(1);  // a harvest while the 5 % loss counts
   f.seconds(10);
   EXPECT_EQ(f.text("jmlikan"), "1000");
   EXPECT_EQ(f.shown("ikanmin"), 0);
 
   // Back on the same frame before the old count would end: one loss, after a full count.
-  f.at("statlapar").gotoAndStop(204);
+  f.at("statlapar").stopAt(204);
   f.seconds(3);
   f.rewind("statlapar", 1);
   EXPECT_EQ(f.at("statlapar").frame(), 204);
@@ -68,7 +68,7 @@ TEST(HungerHolder, WipeOutEndsTheGameOnlyWhenBankrupt) {
     if (c.level > 1) f.set("jmlikan_2", c.otherFish);
     f.set("jmlikan", "7");
     f.set("brtikan", "40");
-    f.at("statlapar").gotoAndStop(209);
+    f.at("statlapar").stopAt(209);
     f.seconds(5);
     EXPECT_EQ(f.text("jmlikan"), "0");
     EXPECT_EQ(f.text("brtikan"), "0");
@@ -96,7 +96,7 @@ TEST(HungerHolder, WeightLossHasNoFloorAndFishLossRoundsHalvesUp) {
     LifeFarm f(2);
     f.set("jmlikan", c.fish);
     f.set("brtikan", c.weight);
-    f.at("statlapar").gotoAndStop(c.frame);
+    f.at("statlapar").stopAt(c.frame);
     f.seconds(5);
     EXPECT_EQ(f.text("jmlikan"), c.fishAfter) << c.frame << " " << c.fish;
     EXPECT_EQ(f.text("brtikan"), c.weightAfter) << c.frame << " " << c.fish;
@@ -116,9 +116,9 @@ TEST(HungerHolder, ResetClearsTheGainOnlyForPondsOneAndTwoOfTheThreePondFarms) {
                         {1, "statlapar", "daymc/brtt", "15"}};
   for (const Case& c : cases) {
     LifeFarm f(c.level);
-    f.at(c.holder).gotoAndStop(120);
+    f.at(c.holder).stopAt(120);
     ASSERT_EQ(f.text(c.gain), "15");
-    f.at(c.holder).gotoAndStop(1);
+    f.at(c.holder).stopAt(1);
     EXPECT_EQ(f.text(c.gain), c.after) << c.level << " " << c.holder;
   }
 }

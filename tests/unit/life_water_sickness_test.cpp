@@ -61,7 +61,7 @@ TEST(WaterHolder, RefillTakesARestingScheduleTwoStagesBack) {
   for (const Case& c : cases) {
     LifeFarm f(c.level);
     f.set("jmlikan", "1000");
-    f.at("statair").gotoAndStop(c.from);
+    f.at("statair").stopAt(c.from);
     f.set("statair/bonuswt", c.caption);
     f.seconds(3);
     f.rewind("statair", 500);
@@ -83,7 +83,7 @@ TEST(WaterHolder, SmallCountsKeepTheirFish) {
   for (const Case& c : cases) {
     LifeFarm f(3);
     f.set("jmlikan", c.fish);
-    f.at("statair").gotoAndStop(c.frame);
+    f.at("statair").stopAt(c.frame);
     f.until([&] { return f.at("statair").playing(); });
     EXPECT_EQ(f.text("jmlikan"), c.after) << c.fish;
   }
@@ -95,7 +95,7 @@ TEST(SicknessHolder, DoseAndRoundingCases) {
     f.platform().random.queue(0.999);
     f.set("jmlikan", "3");
     f.set("statsakit/bonusl", "13");
-    f.at("statsakit").gotoAndStop(1300);
+    f.at("statsakit").stopAt(1300);
     f.seconds(16);
     EXPECT_EQ(f.text("jmlikan"), "3");
     EXPECT_EQ(f.popup("ikanmin"), "-0");
@@ -105,7 +105,7 @@ TEST(SicknessHolder, DoseAndRoundingCases) {
     LifeFarm f(2);
     f.platform().random.queue(0.999);
     f.set("jmlikan", "50");
-    f.at("statsakit").gotoAndStop(241);
+    f.at("statsakit").stopAt(241);
     f.seconds(32);
     EXPECT_EQ(f.text("jmlikan"), "49");
     EXPECT_EQ(f.text("statsakit/bonusl"), "2");
@@ -114,13 +114,13 @@ TEST(SicknessHolder, DoseAndRoundingCases) {
     // A dose on stage 5's resting frame: rate 1, on to stage 2's resting frame.
     LifeFarm f(4);
     f.set("statsakit/bonusl", "13");
-    f.at("statsakit").gotoAndStop(1300);
+    f.at("statsakit").stopAt(1300);
     f.set("statsakit/bonusl", "1");
     f.rewind("statsakit", 1000);
     EXPECT_EQ(f.at("statsakit").frame(), 301);
     f.until([&] { return !f.at("statsakit").playing(); });
     EXPECT_EQ(f.at("statsakit").frame(), 481);
-    f.at("statsakit").gotoAndStop(960);
+    f.at("statsakit").stopAt(960);
     f.set("statsakit/bonusl", "9");
     f.rewind("statsakit", 1000);
     EXPECT_EQ(f.at("statsakit").frame(), 2);

@@ -57,10 +57,10 @@ TEST_F(Lookup, EveryCallOnTheNullClipIsANoOpAndLeavesItUnchanged) {
   Clip& none = w.at("farm/nothing");
   none.play();
   none.stop();
-  none.gotoAndPlay(3);
-  none.gotoAndStop(2);
-  none.nextFrame();
-  none.prevFrame();
+  none.playFrom(3);
+  none.stopAt(2);
+  none.stepForward();
+  none.stepBack();
   none.setVisible(true);
   none.setPosition(10, 20);
   none.setAlpha(0.5);
@@ -68,10 +68,10 @@ TEST_F(Lookup, EveryCallOnTheNullClipIsANoOpAndLeavesItUnchanged) {
   none.setNumber(12);
   none.setVar("time", 3);
   none.onClick([] { FAIL(); });
-  none.onPress([] { FAIL(); });
-  none.onRelease([] { FAIL(); });
-  none.startDrag();
-  none.stopDrag();
+  none.onPointerDown([] { FAIL(); });
+  none.onPointerUp([] { FAIL(); });
+  none.beginCarry();
+  none.endCarry();
   EXPECT_FALSE(none.addTimer("myTimerG1", 1000, 3).valid());
   none.timer("myTimerG1").start();
 
@@ -89,7 +89,7 @@ TEST_F(Lookup, EveryCallOnTheNullClipIsANoOpAndLeavesItUnchanged) {
   EXPECT_FALSE(again.hasClickHandler());
   EXPECT_FALSE(again.hasPressHandler());
   EXPECT_TRUE(again.children().empty());
-  EXPECT_TRUE(again.dropTarget().isNull());
+  EXPECT_TRUE(again.zoneUnder().isNull());
   EXPECT_EQ(w.stage->dragged(), nullptr);
   EXPECT_FALSE(w.stage->click(again));
   EXPECT_FALSE(w.stage->press(again));
@@ -103,7 +103,7 @@ TEST_F(Lookup, TheDayClockTimerIsANoOpWhileTheDialHoldsNoClock) {
   t.stop();
   t.start();
   EXPECT_FALSE(t.running());
-  dial.gotoAndStop(2);
+  dial.stopAt(2);
   TimerRef real = dial.child("timermc").timer("myTimerG1");
   EXPECT_TRUE(real.running());
   real.stop();

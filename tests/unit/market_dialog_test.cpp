@@ -48,7 +48,7 @@ void addStandIns(KindLibrary& lib) {
     });
     b.script(3, [d](Clip& c) {
       c.parent().child(d).play();
-      c.gotoAndStop(1);
+      c.stopAt(1);
     });
     lib.add(b.build());
   }
@@ -77,7 +77,7 @@ void addStandIns(KindLibrary& lib) {
                   Clip& farm = c.parent();
                   farm.child("jmlikan" + suffix).setText("0");
                   farm.child("brtikan" + suffix).setText("0");
-                  farm.child("jualiikanmc" + suffix).gotoAndPlay(35);
+                  farm.child("jualiikanmc" + suffix).playFrom(35);
                 })
                 .build());
   }

@@ -37,13 +37,13 @@ KindLibrary gameWithFaultyButton(std::function<void(Clip& farm)> fault, bool tru
               .look(box(40, 40))
               .script(1,
                       [truckChecksMoney](Clip& c) {
-                        c.onPress([&c] { c.startDrag(); });
-                        c.onRelease([truckChecksMoney, &c] {
-                          c.stopDrag();
+                        c.onPointerDown([&c] { c.beginCarry(); });
+                        c.onPointerUp([truckChecksMoney, &c] {
+                          c.endCarry();
                           // The truck charges 150 per sack, with or without looking at the money.
                           Clip& money = c.parent().child("jmluang");
                           bool enough = !truckChecksMoney || money.number() >= 150;
-                          if (c.dropTarget().name() == "target1" && enough) money.setNumber(money.number() - 150);
+                          if (c.zoneUnder().name() == "target1" && enough) money.setNumber(money.number() - 150);
                           c.setPosition(200, 600);
                         });
                       })
@@ -79,7 +79,7 @@ TEST(Monkey, CatchesAFarmFieldThatIsNoLongerANumber) {
 }
 
 TEST(Monkey, CatchesARootStepOutOfRange) {
-  KindLibrary lib = gameWithFaultyButton([](Clip& farm) { farm.root().gotoAndStop(22); });
+  KindLibrary lib = gameWithFaultyButton([](Clip& farm) { farm.root().stopAt(22); });
   // 21 frames: a go-to beyond the last lands on 21, which is fine.
   EXPECT_TRUE(play(lib).ok);
   KindLibrary longer;

@@ -47,21 +47,21 @@ TEST_F(Placements, EnteringAFrameRemovesKeepsAndCreatesByPlacement) {
   } cases[] = {{2, {"a", "b", "e"}}, {3, {"a", "b", "c"}}, {4, {"a"}}, {1, {"a", "d"}}, {3, {"a", "b", "c"}},
                {2, {"a", "b", "e"}}, {2, {"a", "b", "e"}}};
   for (const auto& c : cases) {
-    parent->gotoAndStop(c.target);
+    parent->stopAt(c.target);
     EXPECT_EQ(childNames(*parent), c.children) << "frame " << c.target;
   }
 }
 
 TEST_F(Placements, NewChildrenBuildTheirOwnChildrenFirstThenTheirFrameOneThenTheFrameScript) {
   w.take();
-  parent->gotoAndStop(2);
+  parent->stopAt(2);
   EXPECT_EQ(w.take(), (Notes{"g:1", "b:1", "e:1", "parent:2"}));
 }
 
 TEST_F(Placements, AChildSpanningBothFramesIsTheSameInstanceWithItsStateAndTimers) {
   Clip& a = parent->child("a");
   ClipRef aRef = a.ref();
-  a.gotoAndStop(3);
+  a.stopAt(3);
   a.setText("kept");
   a.setVisible(false);
   a.setPosition(12, 34);
@@ -71,9 +71,9 @@ TEST_F(Placements, AChildSpanningBothFramesIsTheSameInstanceWithItsStateAndTimer
   w.steps(24);
   ASSERT_EQ(t.currentCount(), 1);
 
-  parent->gotoAndStop(2);
-  parent->gotoAndStop(4);
-  parent->gotoAndStop(1);
+  parent->stopAt(2);
+  parent->stopAt(4);
+  parent->stopAt(1);
   ASSERT_TRUE(aRef.alive());
   EXPECT_EQ(&parent->child("a"), &a);
   EXPECT_EQ(a.frame(), 3);
@@ -90,11 +90,11 @@ TEST_F(Placements, AChildSpanningBothFramesIsTheSameInstanceWithItsStateAndTimer
 TEST_F(Placements, AChildLeftAndPlacedAgainIsAFreshInstance) {
   Clip& d = parent->child("d");
   ClipRef old = d.ref();
-  d.gotoAndStop(3);
-  parent->gotoAndStop(2);
+  d.stopAt(3);
+  parent->stopAt(2);
   EXPECT_FALSE(old.alive());
   EXPECT_TRUE(parent->child("d").isNull());
-  parent->gotoAndStop(1);
+  parent->stopAt(1);
   Clip& fresh = parent->child("d");
   EXPECT_FALSE(fresh.isNull());
   EXPECT_EQ(fresh.frame(), 1);
@@ -102,7 +102,7 @@ TEST_F(Placements, AChildLeftAndPlacedAgainIsAFreshInstance) {
 
 TEST_F(Placements, ChildrenPlacedOnlyOnAFrameJumpedOverAreNeverCreated) {
   w.take();
-  parent->gotoAndStop(4);
+  parent->stopAt(4);
   EXPECT_EQ(w.take(), (Notes{"parent:4"}));
 }
 
@@ -152,7 +152,7 @@ TEST(PlacementOrder, ChildrenStandInPlacementOrder) {
   w.add(KindBuilder("kid"));
   w.add(KindBuilder("root").frames(2).stopAt(1).stopAt(2).child("under", "kid", 2, 2).child("over", "kid", 1, 2));
   w.launch();
-  w.at("root").gotoAndStop(2);
+  w.at("root").stopAt(2);
   EXPECT_EQ(childNames(w.stage->root()), (Notes{"under", "over"}));
 }
 

@@ -126,8 +126,8 @@ TEST_F(Keys, ANameRegisteredTwiceKeepsItsPlaceAndRunsOnce) {
 
 TEST_F(Keys, HandlersOutliveStepChanges) {
   w.stage->addKeyHandler("onKeyDown1", [this](Key) { w.notes.push_back("key"); return true; });
-  w.stage->root().gotoAndStop(3);
-  w.stage->root().gotoAndStop(1);
+  w.stage->root().stopAt(3);
+  w.stage->root().stopAt(1);
   w.stage->key(Key::Back);
   EXPECT_EQ(w.take(), Notes{"key"});
   EXPECT_TRUE(effects().empty());

@@ -88,13 +88,13 @@ struct Dragging : ::testing::Test {
   void SetUp() override {
     w.add(KindBuilder("picture").look(kHandleBox));
     w.add(KindBuilder("handle").look(kHandleBox).child("pic", "picture", 1, 1).script(1, [this](Clip& c) {
-      c.onPress([this, &c] {
+      c.onPointerDown([this, &c] {
         w.notes.push_back("press " + c.name());
-        c.startDrag();
+        c.beginCarry();
       });
-      c.onRelease([this, &c] {
-        c.stopDrag();
-        Clip& under = c.dropTarget();
+      c.onPointerUp([this, &c] {
+        c.endCarry();
+        Clip& under = c.zoneUnder();
         drops.push_back(under.isNull() ? "nothing" : under.name() + "/" + under.parent().name());
       });
     }));

@@ -54,11 +54,11 @@ struct RandomScene {
     seen.push_back(self.ref());
     Clip& c = someClipFrom(self);
     switch (pick(12)) {
-      case 0: c.gotoAndPlay(frameTarget()); break;
-      case 1: c.gotoAndStop(frameTarget()); break;
+      case 0: c.playFrom(frameTarget()); break;
+      case 1: c.stopAt(frameTarget()); break;
       case 2: c.play(); break;
       case 3: c.stop(); break;
-      case 4: c.nextFrame(); break;
+      case 4: c.stepForward(); break;
       case 5: c.setVisible(pick(3) != 0); break;
       case 6: {
         TimerRef t = c.addTimer("t" + std::to_string(pick(2)), 1 + pick(2000), 1 + pick(3));
@@ -72,13 +72,13 @@ struct RandomScene {
       case 8: c.timer("t" + std::to_string(pick(2))).start(); break;
       case 9: {
         Clip* me = &c;
-        c.onPress([this, me] {
+        c.onPointerDown([this, me] {
           act(*me);
-          me->startDrag();
+          me->beginCarry();
         });
-        c.onRelease([this, me] {
-          me->stopDrag();
-          Clip& under = me->dropTarget();
+        c.onPointerUp([this, me] {
+          me->endCarry();
+          Clip& under = me->zoneUnder();
           if (!under.isNull()) act(under);
         });
         break;

@@ -24,13 +24,13 @@ struct Removal : ::testing::Test {
       t.start();
     }));
     w.add(KindBuilder("handle").look(kBox).script(1, [this](Clip& c) {
-      c.onPress([this, &c] {
+      c.onPointerDown([this, &c] {
         w.notes.push_back("press");
-        c.startDrag();
+        c.beginCarry();
       });
-      c.onRelease([this, &c] {
+      c.onPointerUp([this, &c] {
         w.notes.push_back("release");
-        c.stopDrag();
+        c.endCarry();
       });
     }));
     w.add(KindBuilder("holder").child("clock", "clock", 1, 1, 0, 0).child("handle", "handle", 1, 1, 200, 200));
@@ -43,7 +43,7 @@ struct Removal : ::testing::Test {
               .child("keeper", "keeper", 1, 2, 600, 600));
     w.launch();
   }
-  void dropHolder() { w.stage->root().gotoAndStop(2); }
+  void dropHolder() { w.stage->root().stopAt(2); }
 };
 
 TEST_F(Removal, ARemovedClipsTimersAreDiscarded) {
@@ -120,7 +120,7 @@ TEST_F(Removal, ARemovedButtonTakesNoClick) {
   Clip& btn = v.at("btn");
   ASSERT_TRUE(v.stage->click(btn));
   v.stage->pointerDown(30, 30);
-  v.stage->root().gotoAndStop(2);
+  v.stage->root().stopAt(2);
   v.stage->pointerUp(30, 30);
   EXPECT_EQ(clicks, 1);
 }

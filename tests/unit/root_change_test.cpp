@@ -56,7 +56,7 @@ TEST_F(RootChange, TheOldScreenIsDroppedAtOnceButFreedOnlyAfterTheHandlerReturns
   onGo = [&](Clip& menu) {
     memory = menu.weak_from_this();
     Clip& money = menu.child("money");
-    menu.root().gotoAndStop(2);
+    menu.root().stopAt(2);
     // Dropped at once: nothing of it can be reached...
     EXPECT_FALSE(menu.alive());
     EXPECT_TRUE(w.at("menu").isNull());
@@ -66,18 +66,18 @@ TEST_F(RootChange, TheOldScreenIsDroppedAtOnceButFreedOnlyAfterTheHandlerReturns
     money.setNumber(9);
     EXPECT_EQ(money.text(), "5");
     EXPECT_TRUE(std::isnan(money.number()));
-    menu.gotoAndPlay(1);
+    menu.playFrom(1);
     menu.play();
     menu.setVisible(false);
     menu.setPosition(1, 2);
-    menu.child("anim").gotoAndPlay(3);
+    menu.child("anim").playFrom(3);
     menu.child("clock").timer("myTimerG1").start();
     EXPECT_FALSE(menu.addTimer("late", 10, 1).valid());
     // Nothing it reaches through its names acts on the living screens.
     EXPECT_TRUE(menu.parent().isNull());
     EXPECT_TRUE(menu.root().isNull());
-    menu.parent().gotoAndStop(3);
-    menu.root().gotoAndStop(3);
+    menu.parent().stopAt(3);
+    menu.root().stopAt(3);
     menu.parent().child("farm").child("money").setNumber(1);
     checked = true;
   };
@@ -94,7 +94,7 @@ TEST_F(RootChange, AChangeDuringTheTimersOfAStepFreesTheScreenAtItsEnd) {
   std::weak_ptr<Clip> memory = w.at("menu").weak_from_this();
   TimerRef t = w.at("menu/clock").addTimer("leave", 500, 1);
   t.onTick([&] {
-    w.stage->root().gotoAndStop(2);
+    w.stage->root().stopAt(2);
     EXPECT_FALSE(memory.expired());
   });
   t.start();
@@ -112,7 +112,7 @@ TEST_F(RootChange, NothingOfTheOldScreenActsAgain) {
                              "anim:2", "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1",
                              "anim:2", "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1",
                              "menu clock"}));
-  w.stage->root().gotoAndStop(2);
+  w.stage->root().stopAt(2);
   w.steps(200);
   EXPECT_TRUE(w.take().empty());
   EXPECT_FALSE(anim.alive());
@@ -123,8 +123,8 @@ TEST_F(RootChange, ReturningToTheStepCreatesTheScreenAfresh) {
   Clip& first = w.at("menu");
   first.child("money").setNumber(77);
   ClipRef old = first.ref();
-  w.stage->root().gotoAndStop(2);
-  w.stage->root().gotoAndStop(1);
+  w.stage->root().stopAt(2);
+  w.stage->root().stopAt(1);
   EXPECT_FALSE(old.alive());
   EXPECT_EQ(w.at("menu/money").text(), "5");
 }
@@ -134,7 +134,7 @@ TEST_F(RootChange, HandlesToDroppedClipsAndTheirTimersFailSoft) {
   TimerRef clock = w.at("menu/clock").timer("myTimerG1");
   ASSERT_TRUE(menu.alive());
   ASSERT_TRUE(clock.running());
-  w.stage->root().gotoAndStop(2);
+  w.stage->root().stopAt(2);
   w.steps(1);
   EXPECT_FALSE(menu.alive());
   EXPECT_EQ(menu.get(), nullptr);

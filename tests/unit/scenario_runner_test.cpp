@@ -45,10 +45,10 @@ class TinyGame : public ::testing::Test {
                 .look(box(40, 40))
                 .script(1,
                         [this](Clip& c) {
-                          c.onPress([&c] { c.startDrag(); });
-                          c.onRelease([this, &c] {
-                            c.stopDrag();
-                            dropped = c.dropTarget().name();
+                          c.onPointerDown([&c] { c.beginCarry(); });
+                          c.onPointerUp([this, &c] {
+                            c.endCarry();
+                            dropped = c.zoneUnder().name();
                             c.platform().sound->play("splash.mp3", 0, 1);
                           });
                         })
@@ -224,7 +224,7 @@ TEST(ScenarioFile, RunsAFileOnTheRealGameWithHooks) {
 TEST(ScenarioTrace, SeesEveryStepChangeEvenWithinOneClockStep) {
   KindLibrary lib;
   // Step 2 moves straight on to step 4 and stops there, logging nothing.
-  lib.add(KindBuilder("root").frames(5).script(2, [](Clip& c) { c.gotoAndStop(4); }).build());
+  lib.add(KindBuilder("root").frames(5).script(2, [](Clip& c) { c.stopAt(4); }).build());
   lib.link();
   TempFolder folder;
   HeadlessGame game(lib, folder.path());

@@ -31,43 +31,43 @@ TEST_F(ThreeFrames, MovesLandInsideTheTimelineAndRunTheLandedScript) {
   } cases[] = {{2, 2}, {3, 3}, {1, 1}, {0, 1}, {-3, 1}, {9, 3}, {std::nan(""), 1},
                {std::numeric_limits<double>::infinity(), 3}, {-std::numeric_limits<double>::infinity(), 1}};
   for (const auto& c : cases) {
-    clip->gotoAndStop(c.target);
+    clip->stopAt(c.target);
     EXPECT_EQ(clip->frame(), c.lands) << c.target;
     EXPECT_EQ(w.take(), Notes{"clip:" + std::to_string(c.lands)}) << c.target;
   }
 }
 
 TEST_F(ThreeFrames, AMoveRunsItsScriptBeforeTheCallerGoesOn) {
-  clip->gotoAndStop(3);
+  clip->stopAt(3);
   // Already shown and already run, before this statement.
   EXPECT_EQ(clip->frame(), 3);
   EXPECT_EQ(w.notes, Notes{"clip:3"});
 }
 
 TEST_F(ThreeFrames, FramesJumpedOverRunNothing) {
-  clip->gotoAndPlay(3);
+  clip->playFrom(3);
   EXPECT_EQ(w.take(), Notes{"clip:3"});
 }
 
 TEST_F(ThreeFrames, TwoMovesInARowRunTheirScriptsInOrder) {
-  clip->gotoAndStop(3);
-  clip->gotoAndPlay(2);
+  clip->stopAt(3);
+  clip->playFrom(2);
   EXPECT_EQ(w.take(), (Notes{"clip:3", "clip:2"}));
 }
 
 TEST_F(ThreeFrames, AMoveOntoTheCurrentFrameRunsItsScriptAgain) {
-  clip->gotoAndStop(2);
-  clip->gotoAndStop(2);
-  clip->gotoAndPlay(2);
+  clip->stopAt(2);
+  clip->stopAt(2);
+  clip->playFrom(2);
   EXPECT_EQ(w.take(), (Notes{"clip:2", "clip:2", "clip:2"}));
 }
 
 TEST_F(ThreeFrames, NextAndPreviousFrameStopOnTheirTarget) {
-  clip->nextFrame();
+  clip->stepForward();
   EXPECT_EQ(clip->frame(), 2);
   EXPECT_FALSE(clip->playing());
-  clip->prevFrame();
-  clip->prevFrame();  // below frame 1 lands on 1
+  clip->stepBack();
+  clip->stepBack();  // below frame 1 lands on 1
   EXPECT_EQ(w.take(), (Notes{"clip:2", "clip:1", "clip:1"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(ThreeFrames, PlayOnAPlayingClipAndStopOnAStoppedOneChangeNothing) {
   clip->stop();
   w.steps(2);
   EXPECT_EQ(clip->frame(), 1);
-  clip->gotoAndPlay(2);
+  clip->playFrom(2);
   w.take();
   clip->play();
   w.steps(1);
@@ -101,7 +101,7 @@ TEST_F(ThreeFrames, PlayOnAPlayingClipAndStopOnAStoppedOneChangeNothing) {
 }
 
 TEST_F(ThreeFrames, APlayingClipWrapsFromItsLastFrameToFrameOneAndRunsIt) {
-  clip->gotoAndPlay(2);
+  clip->playFrom(2);
   w.take();
   w.steps(4);
   // Frame 1 stops it again.
@@ -128,10 +128,10 @@ TEST(GotoAndPlay, SetsPlayingBeforeTheLandedScript) {
   w.add(KindBuilder("root").child("clip", "clip", 1, 1));
   w.launch();
   Clip& clip = w.at("clip");
-  clip.gotoAndPlay(2);
-  clip.gotoAndStop(2);
+  clip.playFrom(2);
+  clip.stopAt(2);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-  clip.gotoAndPlay(3);
+  clip.playFrom(3);
   EXPECT_FALSE(clip.playing());
   w.steps(3);
   EXPECT_EQ(clip.frame(), 3);
@@ -145,7 +145,7 @@ TEST(SelfMove, TheCallerGoesOnAfterMovingItsOwnClip) {
             .script(1,
                     [&](Clip& c) {
                       w.notes.push_back("1 before");
-                      c.gotoAndStop(3);
+                      c.stopAt(3);
                       w.notes.push_back("1 after, on " + std::to_string(c.frame()));
                     })
             .script(3, w.note("3")));

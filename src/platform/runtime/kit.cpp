@@ -21,7 +21,7 @@ KindBuilder& hiddenUntilPlayed(KindBuilder& b, int frames, Script atEnd) {
   b.stopAt(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [](Clip& c) { c.setVisible(true); });
   b.script(frames, [atEnd = std::move(atEnd)](Clip& c) {
-    c.gotoAndStop(1);
+    c.stopAt(1);
     if (atEnd) atEnd(c);
   });
   return b;

@@ -151,22 +151,22 @@ void Clip::stop() {
   playing_ = false;
 }
 
-void Clip::gotoAndPlay(double target) {
+void Clip::playFrom(double target) {
   if (!alive_) return;
   stage_->markMoved(*this);
   playing_ = true;
   stage_->enterFrame(*this, clampFrame(target, totalFrames()));
 }
 
-void Clip::gotoAndStop(double target) {
+void Clip::stopAt(double target) {
   if (!alive_) return;
   stage_->markMoved(*this);
   playing_ = false;
   stage_->enterFrame(*this, clampFrame(target, totalFrames()));
 }
 
-void Clip::nextFrame() { gotoAndStop(static_cast<double>(frame_) + 1); }
-void Clip::prevFrame() { gotoAndStop(static_cast<double>(frame_) - 1); }
+void Clip::stepForward() { stopAt(static_cast<double>(frame_) + 1); }
+void Clip::stepBack() { stopAt(static_cast<double>(frame_) - 1); }
 
 void Clip::setVisible(bool v) {
   if (alive_) visible_ = v;
@@ -273,12 +273,12 @@ void Clip::onClick(std::function<void()> handler) {
   handlers_.click = std::move(handler);
 }
 
-void Clip::onPress(std::function<void()> handler) {
+void Clip::onPointerDown(std::function<void()> handler) {
   if (!alive_) return;
   handlers_.press = std::move(handler);
 }
 
-void Clip::onRelease(std::function<void()> handler) {
+void Clip::onPointerUp(std::function<void()> handler) {
   if (!alive_) return;
   handlers_.release = std::move(handler);
 }
@@ -286,23 +286,23 @@ void Clip::onRelease(std::function<void()> handler) {
 bool Clip::hasClickHandler() const { return static_cast<bool>(handlers_.click); }
 bool Clip::hasPressHandler() const { return static_cast<bool>(handlers_.press); }
 
-void Clip::startDrag() {
+void Clip::beginCarry() {
   if (!alive_) return;
   stage_->dragged_ = ref();
   stage_->dragDx_ = stage_->globalX(*this) - stage_->pointerX_;
   stage_->dragDy_ = stage_->globalY(*this) - stage_->pointerY_;
 }
 
-void Clip::stopDrag() {
+void Clip::endCarry() {
   if (stage_->dragged_.get() == this) stage_->dragged_ = ClipRef();
 }
 
-Clip& Clip::dropTarget() const {
+Clip& Clip::zoneUnder() const {
   if (!alive_ || stage_->cancellingPress_) return stage_->nullClip();
   Rect b = stage_->bounds(*this);
   double px = b.empty() ? stage_->globalX(*this) : b.cx();
   double py = b.empty() ? stage_->globalY(*this) : b.cy();
-  Clip* hit = stage_->hitTest(px, py, this);
+  Clip* hit = stage_->topmostAt(px, py, this);
   return hit ? *hit : stage_->nullClip();
 }
 
@@ -591,7 +591,7 @@ Clip* Stage::hit(Clip& c, double originX, double originY, double px, double py, 
   return nullptr;
 }
 
-Clip* Stage::hitTest(double x, double y, const Clip* exclude) const {
+Clip* Stage::topmostAt(double x, double y, const Clip* exclude) const {
   if (!root_) return nullptr;
   return hit(*root_, 0, 0, x, y, exclude);
 }
@@ -652,7 +652,7 @@ void Stage::pointerDown(double x, double y) {
   if (exited_) return;
   pointerX_ = x;
   pointerY_ = y;
-  if (Clip* taker = pressTargetFrom(hitTest(x, y))) takePress(*taker);
+  if (Clip* taker = pressTargetFrom(topmostAt(x, y))) takePress(*taker);
 }
 
 void Stage::pointerMove(double x, double y) {
@@ -673,7 +673,7 @@ void Stage::pointerUp(double x, double y) {
   pointerMove(x, y);
   if (Clip* b = pressedButton_.get()) {
     pressedButton_ = ClipRef();
-    Clip* over = pressTargetFrom(hitTest(x, y));
+    Clip* over = pressTargetFrom(topmostAt(x, y));
     if (over == b) click(*b);
   }
   endPointer(false);

@@ -108,10 +108,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing() const { return playing_; }
   void play();
   void stop();
-  void gotoAndPlay(double target);
-  void gotoAndStop(double target);
-  void nextFrame();
-  void prevFrame();
+  void playFrom(double target);
+  void stopAt(double target);
+  void stepForward();
+  void stepBack();
 
   // Display.
   bool visible() const { return visible_; }
@@ -145,15 +145,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Pointer handlers.
   void onClick(std::function<void()> handler);
-  void onPress(std::function<void()> handler);
-  void onRelease(std::function<void()> handler);
+  void onPointerDown(std::function<void()> handler);
+  void onPointerUp(std::function<void()> handler);
   bool hasClickHandler() const;
   bool hasPressHandler() const;
-  void startDrag();
-  void stopDrag();
+  void beginCarry();
+  void endCarry();
   // The topmost shown display object under the centre of this clip, this clip and its
   // descendants excluded; the null clip when there is none or the press was cancelled.
-  Clip& dropTarget() const;
+  Clip& zoneUnder() const;
 
  private:
   friend class Stage;
@@ -226,7 +226,7 @@ class Stage {
   double globalX(const Clip& c) const;
   double globalY(const Clip& c) const;
   Rect bounds(const Clip& c) const;  // the clip and its shown descendants, in stage coordinates
-  Clip* hitTest(double x, double y, const Clip* exclude = nullptr) const;
+  Clip* topmostAt(double x, double y, const Clip* exclude = nullptr) const;
 
   // Input, handled between steps.
   bool clickable(const Clip& button) const;

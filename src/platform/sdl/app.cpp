@@ -28,7 +28,7 @@ bool keyFor(SDL_Keycode k, Key& out) {
 
 // What a press at this point would reach: a shown button or a clip with a press handler.
 Clip* pressTarget(const Stage& stage, double x, double y) {
-  for (Clip* c = stage.hitTest(x, y); c && !c->isNull(); c = &c->parent())
+  for (Clip* c = stage.topmostAt(x, y); c && !c->isNull(); c = &c->parent())
     if (c->kind().button ? stage.clickable(*c) : c->hasPressHandler()) return c;
   return nullptr;
 }

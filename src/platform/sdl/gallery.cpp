@@ -78,7 +78,7 @@ void buildGallery(KindLibrary& library) {
     k.look(Look{0, 0, t.w, t.h, t.picture, t.color, t.caption, 0});
     k.stopAt(1);
     int frame = t.frame;
-    if (t.frames > 1) k.script(1, [frame](Clip& c) { c.gotoAndStop(frame); });
+    if (t.frames > 1) k.script(1, [frame](Clip& c) { c.stopAt(frame); });
     library.add(k.build());
     root.child("tile" + std::to_string(n), id, 1, 1, x, y);
     x += t.w + 24;

@@ -92,7 +92,7 @@ TEST_F(RendererTest, OpacityBlendsTheClipWithWhatIsUnderIt) {
 
 TEST_F(RendererTest, AWaitingDragHandleIsPaintedAndAHiddenOneIsNot) {
   box().setAlpha(0);
-  box().onPress([] {});
+  box().onPointerDown([] {});
   EXPECT_TRUE(reddish(at(200, 200)));  // transparent, but a handle waiting to be picked up
   box().setVisible(false);
   EXPECT_FALSE(reddish(at(200, 200)));

@@ -74,7 +74,7 @@ TEST_F(StillPictureTest, AChangedLookShowsOnTheNextFrame) {
   frame();
   frame();
   std::vector<uint32_t> before = frame();
-  stage_->find("gauge").gotoAndStop(5);  // the gauge fills up
+  stage_->find("gauge").stopAt(5);  // the gauge fills up
   std::vector<uint32_t> after = frame();
   EXPECT_GT(largestDifference(before, after, 1100, 100, 1160, 180), 60);
   // ... and looks as it would have been drawn afresh.
