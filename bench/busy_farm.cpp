@@ -44,8 +44,7 @@ BusyFarm::BusyFarm(int level) : game_(gameLibrary(), folder_.path()) {
   if (runner.run(scenario::parse(reachLevel(level))) != scenario::Outcome::Passed)
     throw std::runtime_error("cannot reach level " + std::to_string(level) + ": " + report.str());
   Clip& farm = game_.stage.find("farm");
-  for (int pond = 1; pond <= data::farmLevel(level).buildable; ++pond)
-    stockPond(farm, data::pondNames(pond).suffix);
+  for (int pond = 1; pond <= data::farmLevel(level).buildable; ++pond) stockPond(farm, data::pondNames(pond).suffix);
   for (int i = 0; i < 48; ++i) game_.stage.step();  // holders under way, first clocks counting
 }
 

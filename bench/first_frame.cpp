@@ -4,8 +4,8 @@
 // and the peak memory so far are printed.
 //
 //   bench-first-frame DATA_DIR [START_EPOCH_SECONDS]
-// DATA_DIR holds the best-score slots; START_EPOCH_SECONDS is the wall-clock time just before the process was started (bash's
-// $EPOCHREALTIME); without it the time is counted from main().
+// DATA_DIR holds the best-score slots; START_EPOCH_SECONDS is the wall-clock time just before the process was started
+// (bash's $EPOCHREALTIME); without it the time is counted from main().
 #include <sys/resource.h>
 
 #include <chrono>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("first frame after %.1f ms (%.1f ms of them in main), peak memory %.1f MB\n",
-              (shown - started) * 1000, (shown - entered) * 1000, double(usage.ru_maxrss) / 1024);
+  std::printf("first frame after %.1f ms (%.1f ms of them in main), peak memory %.1f MB\n", (shown - started) * 1000,
+              (shown - entered) * 1000, double(usage.ru_maxrss) / 1024);
   return 0;
 }

@@ -25,8 +25,7 @@ void LevelPlaythrough(benchmark::State& state) {
   uint64_t advances = 0;
   for (auto _ : state) {
     std::ostringstream report, out;
-    auto outcome = ff::scenario::runFile(library, path, "", report, nullptr, out,
-                                         [&](ff::Stage&) { ++advances; });
+    auto outcome = ff::scenario::runFile(library, path, "", report, nullptr, out, [&](ff::Stage&) { ++advances; });
     if (outcome != ff::scenario::Outcome::Passed) {
       state.SkipWithError(("playthrough failed: " + report.str()).c_str());
       return;

@@ -6,9 +6,7 @@
 
 namespace ff::farm {
 
-std::string pondName(std::string_view base, int pond) {
-  return std::string(base) + data::pondNames(pond).suffix;
-}
+std::string pondName(std::string_view base, int pond) { return std::string(base) + data::pondNames(pond).suffix; }
 
 void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount) {
   Clip& outer = farm.child(pondName(base, pond));

@@ -19,7 +19,7 @@ inline constexpr uint32_t kGold = 0xF2CC8FFF;
 inline constexpr uint32_t kAlert = 0xE63946FF;
 
 // Kinds every farm screen uses.
-inline constexpr const char* kFieldKind = "farm.field";            // a farm field's text
+inline constexpr const char* kFieldKind = "farm.field";             // a farm field's text
 inline constexpr const char* kSmallFieldKind = "farm.field.small";  // a pond's count and weight
 inline constexpr const char* kOkButtonKind = "farm.btn.ok";
 

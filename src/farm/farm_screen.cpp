@@ -39,7 +39,7 @@ constexpr const char* kBuyMedicineButtonKind = "farm.btn.buymedicine";
 
 constexpr std::array<const char*, 4> kPondPopUps{"ikanplus", "ikanmin", "brtplus", "brtmin"};
 constexpr std::array<const char*, 5> kRefusalNotices{"uangkrg", "uangkrgpkn", "uangkrgobat", "wrkrgpkn", "wrkrgobat"};
-constexpr std::array<const char*, 8> kHints{"tutbuild",      "tutisiair",   "tutikan", "tutpakan",
+constexpr std::array<const char*, 8> kHints{"tutbuild",    "tutisiair",     "tutikan", "tutpakan",
                                             "tutisipakan", "tutkasihpakan", "tutjual", "tutjualikan"};
 
 float f(double v) { return static_cast<float>(v); }
@@ -56,8 +56,10 @@ void registerPictures(KindLibrary& lib) {
     addLook(lib, kFishPictureKinds[i],
             Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondFish, kWaterBlue, bags[i], 0});
   addLook(lib, kMaxMarkerKind, Look{0, 0, 90, 26, pictures::kMarker, kGold, "Max weight", 14});
-  addLook(lib, kStatusKind, Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kPanel, kCream, "Fish  /  g", 12});
-  addLook(lib, kFeedPanelKind, Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 14});
+  addLook(lib, kStatusKind,
+          Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kPanel, kCream, "Fish  /  g", 12});
+  addLook(lib, kFeedPanelKind,
+          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 14});
   addLook(lib, kMedicinePanelKind,
           Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 14});
   addLook(lib, kDayKind, Look{0, 0, 60, 50, pictures::kPanel, kGold, "Day", 14});

@@ -25,8 +25,7 @@ void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
     c.child("okbtn").onClick([notice] { clickHandlerBtn1(*notice); });
   });
   switch (row.close) {
-    case data::NoticeClose::Plain:
-      break;
+    case data::NoticeClose::Plain: break;
     case data::NoticeClose::PlayDialog:
       b.script(data::kNoticeCloses, [dialog = row.dialog](Clip& c) { c.parent().child(dialog).play(); });
       break;

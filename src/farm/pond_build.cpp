@@ -18,7 +18,8 @@ void parkBuildButtons(Clip& farm) {
 
 // Puts the three build buttons back on their homes, leaving their visibility alone.
 void buildButtonsHome(Clip& farm) {
-  for (const auto& pond : data::kPondLayouts) farm.child(pond.buildButton).setPosition(pond.buildHome.x, pond.buildHome.y);
+  for (const auto& pond : data::kPondLayouts)
+    farm.child(pond.buildButton).setPosition(pond.buildHome.x, pond.buildHome.y);
 }
 
 ClipKind buildPondBuild(const data::PondBuild& row) {
@@ -43,14 +44,9 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     Clip& money = farm.child("jmluang");
     money.setNumber(money.number() - row.price);
     switch (row.close) {
-      case BuildClose::Nothing:
-        break;
-      case BuildClose::FillHint:
-        farm.child(data::kFillHint).play();
-        break;
-      case BuildClose::Goal:
-        farm.child(data::kGoalDisplay).play();
-        break;
+      case BuildClose::Nothing: break;
+      case BuildClose::FillHint: farm.child(data::kFillHint).play(); break;
+      case BuildClose::Goal: farm.child(data::kGoalDisplay).play(); break;
       case BuildClose::GoalThenHomes:
         farm.child(data::kGoalDisplay).play();
         buildButtonsHome(farm);

@@ -24,12 +24,9 @@ std::string handleKind(data::ToolKind kind) {
 }
 std::string splashKind(data::SplashForm form) {
   switch (form) {
-    case data::SplashForm::Feeding:
-      return kFeedSplashKind;
-    case data::SplashForm::FeedingWithSellHint:
-      return kFeedHintSplashKind;
-    case data::SplashForm::Medicine:
-      return kMedicineSplashKind;
+    case data::SplashForm::Feeding: return kFeedSplashKind;
+    case data::SplashForm::FeedingWithSellHint: return kFeedHintSplashKind;
+    case data::SplashForm::Medicine: return kMedicineSplashKind;
   }
   return "";
 }
@@ -143,7 +140,8 @@ void registerToolParts(KindLibrary& lib) {
   for (int pond = 1; pond <= data::kMaxPonds; ++pond)
     lib.add(KindBuilder(zoneKind(pond)).child("", kZoneAreaKind, 1, 1, 0, 0).build());
   const float hw = static_cast<float>(data::kHandleW), hh = static_cast<float>(data::kHandleH);
-  addLook(lib, handleKind(data::ToolKind::Feeding), Look{-hw / 2, -hh / 2, hw, hh, pictures::kFeedTool, kGold, "Feed", 14});
+  addLook(lib, handleKind(data::ToolKind::Feeding),
+          Look{-hw / 2, -hh / 2, hw, hh, pictures::kFeedTool, kGold, "Feed", 14});
   addLook(lib, handleKind(data::ToolKind::Medicine),
           Look{-hw / 2, -hh / 2, hw, hh, pictures::kMedicineTool, kCream, "Medicine", 14});
 }

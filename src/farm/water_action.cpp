@@ -43,9 +43,7 @@ void acts(Clip& farm, const WaterCopy& copy, int pond) {
       if (copy.rewinds) rewind(farm.child(pondName("statair", pond)), data::kWaterRewind);
       if (copy.relief) deathRateRelief(farm, pond);
       break;
-    case WaterRole::Drain:
-      farm.child(pondName("kolam3k80", pond)).setVisible(true);
-      break;
+    case WaterRole::Drain: farm.child(pondName("kolam3k80", pond)).setVisible(true); break;
   }
 }
 
@@ -62,12 +60,8 @@ void ends(Clip& action, const WaterCopy& copy, int pond) {
       for (const char* base : {"buyikanbtn", "statusbg", "jmlikan", "brtikan"})
         farm.child(pondName(base, pond)).setVisible(true);
       break;
-    case WaterRole::Refill:
-      farm.child(pondName("buangairbtn", pond)).setVisible(true);
-      break;
-    case WaterRole::Drain:
-      farm.child(pondName("isiairbtn", pond)).setVisible(true);
-      break;
+    case WaterRole::Refill: farm.child(pondName("buangairbtn", pond)).setVisible(true); break;
+    case WaterRole::Drain: farm.child(pondName("isiairbtn", pond)).setVisible(true); break;
   }
   action.stopAt(1);
 }
@@ -99,7 +93,8 @@ void registerWaterActions(KindLibrary& library) {
       library.add(buildWaterAction(firstFillKind(level.level, pond),
                                    first ? level.pond1FirstFill : data::kPlainFirstFill, pond));
       if (!level.refillAndDrain) continue;
-      library.add(buildWaterAction(refillKind(level.level, pond), first ? level.pond1Refill : data::kReliefRefill, pond));
+      library.add(
+          buildWaterAction(refillKind(level.level, pond), first ? level.pond1Refill : data::kReliefRefill, pond));
       library.add(buildWaterAction(drainKind(level.level, pond), data::kDrain, pond));
     }
   }

@@ -29,11 +29,11 @@ inline constexpr const char* kRushKind = "life.rush";
 // with that frame.
 struct ClockSpec {
   std::string id;
-  std::string startText;                         // `timerG1txt` before the first tick
-  std::function<int(Clip&)> seconds;             // N, fixed when the clock is created
+  std::string startText;                              // `timerG1txt` before the first tick
+  std::function<int(Clip&)> seconds;                  // N, fixed when the clock is created
   std::function<void(Clip&, int count, int n)> tick;  // the kind's own tick action, if any
   std::vector<std::function<void(Clip&)>> complete;   // onCompleteG1, onCompleteG2, ...
-  std::function<bool(Clip&)> startsStopped;      // created with its timer stopped
+  std::function<bool(Clip&)> startsStopped;           // created with its timer stopped
 };
 ClipKind buildStageClock(ClockSpec spec);
 // A clock that counts a fixed number of seconds and shows it before its first tick.

@@ -7,8 +7,8 @@
 namespace ff::life {
 
 std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise) {
-  const std::string id = "life.clock.sickness.P" + std::to_string(pond) + "." + std::to_string(seconds) + "s.plus" +
-                         std::to_string(raise);
+  const std::string id =
+      "life.clock.sickness.P" + std::to_string(pond) + "." + std::to_string(seconds) + "s.plus" + std::to_string(raise);
   ClockSpec spec = fixedClock(id, seconds);
   spec.complete = {[pond, raise](Clip& c) {
     Clip& holder = c.parent();

@@ -19,8 +19,14 @@ constexpr uint32_t kItemColour = 0xC8A165FF;
 constexpr uint32_t kNoticeColour = 0xFFF3C4F0;
 
 Look centred(double w, double h, const char* picture, uint32_t colour, const char* caption, float font = 22) {
-  return Look{static_cast<float>(-w / 2), static_cast<float>(-h / 2), static_cast<float>(w), static_cast<float>(h),
-              picture, colour, caption, font};
+  return Look{static_cast<float>(-w / 2),
+              static_cast<float>(-h / 2),
+              static_cast<float>(w),
+              static_cast<float>(h),
+              picture,
+              colour,
+              caption,
+              font};
 }
 
 // The truck clip: it stops on each of its stop frames and, at its end frame, plays its dialog on.

@@ -57,7 +57,8 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   Clip& money = farm.child("jmluang");
   money.setNumber(money.number() + revenue);
   if (finalLoad)
-    for (const char* picture : {"kolam1k100", "kolam2k100", "kolam3k100"}) farm.child(picture + suffix).setVisible(false);
+    for (const char* picture : {"kolam1k100", "kolam2k100", "kolam3k100"})
+      farm.child(picture + suffix).setVisible(false);
   dialog.child("truckikan").play();
   sendHome(handle, row.handleHome);
   if (finalLoad && fullPrice) {

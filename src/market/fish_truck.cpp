@@ -59,8 +59,7 @@ ClipKind fishTruck(int level, int pond) {
   spec->pausesClock = true;
   spec->plan = row.plan;
   usePurchaseRules(*spec, rules, parts::kSeedBag);
-  if (row.bankruptcyTest)
-    spec->entryHold = [p = row.pond](Clip& dialog) { bankruptcyTest(dialog, p); };
+  if (row.bankruptcyTest) spec->entryHold = [p = row.pond](Clip& dialog) { bankruptcyTest(dialog, p); };
   spec->exitBeforeClock = [&row, suffix](Clip& dialog) {
     Clip& weight = farmOf(dialog).child("brtikan" + suffix);
     weight.setNumber(weight.number() + row.startWeight);

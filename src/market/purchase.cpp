@@ -3,9 +3,7 @@
 namespace ff::market {
 namespace {
 
-Clip& itemHandle(Clip& dialog, const PurchaseRules& r, int k) {
-  return dialog.child(r.handleBase + std::to_string(k));
-}
+Clip& itemHandle(Clip& dialog, const PurchaseRules& r, int k) { return dialog.child(r.handleBase + std::to_string(k)); }
 
 // mouseDownHandler: any shown item.
 void pickUp(Clip& dialog, Clip& handle, const PurchaseRules& r) {

@@ -12,20 +12,20 @@ namespace ff::market {
 
 struct PurchaseRules {
   int items = 0;
-  std::string handleBase;    // `karung`, `obat`, `ikan`: handle k is handleBase + k
+  std::string handleBase;  // `karung`, `obat`, `ikan`: handle k is handleBase + k
   std::string truckName;
-  std::string stockField;    // `jmlpakan`, `jmlobat`, `jmlikan_2`
+  std::string stockField;  // `jmlpakan`, `jmlobat`, `jmlikan_2`
   double cap = 0;
-  double amount = 0;         // added to the stock per item
-  std::string amountCounter; // pop-up counter base (`pakanplus`) and its suffix
+  double amount = 0;          // added to the stock per item
+  std::string amountCounter;  // pop-up counter base (`pakanplus`) and its suffix
   std::string amountSuffix;
-  std::string amountPopup;   // "+100"
+  std::string amountPopup;  // "+100"
   double price = 0;
-  std::string pricePopup;    // "-50"
-  std::string pickUpSound;   // "" plays none
+  std::string pricePopup;   // "-50"
+  std::string pickUpSound;  // "" plays none
   std::string boughtSound;
-  bool ownNotices = false;   // the notices are the dialog's children, else the farm's
-  std::string moneyNotice;   // "" refuses without a notice
+  bool ownNotices = false;  // the notices are the dialog's children, else the farm's
+  std::string moneyNotice;  // "" refuses without a notice
   std::string fullNotice;
   // The kind's own step after item k was bought and paid, before the next item is offered.
   std::function<void(Clip& dialog, int k)> bought;

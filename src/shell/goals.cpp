@@ -85,10 +85,8 @@ ClipKind goalWatcherKind(const data::GoalCopy& row) {
 void registerGoals(KindLibrary& library) {
   library.add(tickKind(kGoal1TickKind, data::kGoal1TickFrames, "goal1t"));
   library.add(tickKind(kGoal2TickKind, data::kGoal2TickFrames, "goal2t"));
-  library.add(KindBuilder(kKeptProfitKind)
-                  .textField("0")
-                  .look({0, -16, 120, 32, pictures::kText, 0x2B2B2BFF, "", 24})
-                  .build());
+  library.add(
+      KindBuilder(kKeptProfitKind).textField("0").look({0, -16, 120, 32, pictures::kText, 0x2B2B2BFF, "", 24}).build());
   for (const auto& row : data::kGoals) {
     library.add(goal1Kind(row));
     library.add(goal2Kind(row));

@@ -36,8 +36,7 @@ void registerStepKeyHandler(Clip& root, int step) {
       case StepRole::PlayScreen:
         if (key == Key::Back) top.child("backback").play();
         break;
-      case StepRole::Quiet:
-        break;
+      case StepRole::Quiet: break;
     }
     return true;  // the system never sees the three keys again
   });

@@ -56,8 +56,7 @@ void registerMainMenu(KindLibrary& library) {
   addLookKind(library, "shell.menu.shelf", Look{0, 0, 1240, 330, pictures::kPanel, kMist, "", 0});
   addLookKind(library, "shell.menu.locked", Look{0, 0, 96, 96, pictures::kPanel, kStone, "Locked", 20});
   addLookKind(library, "shell.menu.new", Look{0, 0, 80, 36, pictures::kMarker, kGold, "New", 22});
-  addLookKind(library, "shell.menu.keys",
-              words(900, 36, "Esc: back  F1: menu  F2: home  F11: full screen", 24, kSand));
+  addLookKind(library, "shell.menu.keys", words(900, 36, "Esc: back  F1: menu  F2: home  F11: full screen", 24, kSand));
 
   KindBuilder b("shell.mainmenu");
   b.look(backdrop(kWater));

@@ -8,7 +8,8 @@
 namespace ff::shell {
 
 void registerMenuRoute(KindLibrary& library) {
-  addLookKind(library, "shell.route.caption", Look{0, 0, 800, 100, pictures::kTitle, kSand, "Off to the main menu", 56});
+  addLookKind(library, "shell.route.caption",
+              Look{0, 0, 800, 100, pictures::kTitle, kSand, "Off to the main menu", 56});
   addLookKind(library, "shell.route.coin", Look{0, 0, 80, 80, pictures::kCoin, kGold, "", 0});
 
   KindBuilder b = rootMovingAnimation("shell.route", data::kRouteFrames);

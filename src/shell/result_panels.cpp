@@ -338,8 +338,10 @@ void registerParts(KindLibrary& lib) {
   ff::addTextFieldKind(lib, kLabelKind, {0, -18, 160, 36, pictures::kText, kInk, "", 24});
   ff::addTextFieldKind(lib, kTitleKind, {0, -24, 520, 48, pictures::kText, kInk, "", 36});
   // Star picture: frame 1 no star up to frame 4 the most stars. Mood: frames 2 to 6.
-  lib.add(KindBuilder(kStarsKind).frames(4).stopAt(1).look({0, 0, 240, 90, pictures::kStars, 0xF2C200FF, "", 0}).build());
-  lib.add(KindBuilder(kMoodKind).frames(6).stopAt(1).look({0, 0, 150, 150, pictures::kMood, 0x4A90D9FF, "", 0}).build());
+  lib.add(
+      KindBuilder(kStarsKind).frames(4).stopAt(1).look({0, 0, 240, 90, pictures::kStars, 0xF2C200FF, "", 0}).build());
+  lib.add(
+      KindBuilder(kMoodKind).frames(6).stopAt(1).look({0, 0, 150, 150, pictures::kMood, 0x4A90D9FF, "", 0}).build());
   auto button = [&](const char* id, const char* words) {
     ff::addButtonKind(lib, id, {0, 0, 90, 60, pictures::kButton, 0x3C9A4AFF, words, 24});
   };

@@ -6,7 +6,8 @@ namespace ff::shell {
 
 void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color,
                       std::string startText) {
-  ff::addTextFieldKind(library, std::move(id), Look{0, 0, w, h, pictures::kText, color, "", size}, std::move(startText));
+  ff::addTextFieldKind(library, std::move(id), Look{0, 0, w, h, pictures::kText, color, "", size},
+                       std::move(startText));
 }
 
 void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h) {
@@ -18,8 +19,9 @@ Look words(float w, float h, std::string_view caption, float size, uint32_t colo
 }
 
 Look backdrop(uint32_t color, std::string_view caption) {
-  return Look{0, 0, static_cast<float>(kStageWidth), static_cast<float>(kStageHeight), pictures::kBackground, color,
-              caption, 0};
+  return Look{
+      0,       0, static_cast<float>(kStageWidth), static_cast<float>(kStageHeight), pictures::kBackground, color,
+      caption, 0};
 }
 
 KindBuilder rootMovingAnimation(std::string id, int frames) {

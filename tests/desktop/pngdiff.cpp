@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kPixelSlack = 40;            // a pixel differs when a channel is off by more
+constexpr int kPixelSlack = 40;               // a pixel differs when a channel is off by more
 constexpr double kMaxDifferingShare = 0.002;  // at most 0.2% of the pixels may differ
-constexpr double kMaxMeanError = 1.0;      // mean channel error over the whole picture
+constexpr double kMaxMeanError = 1.0;         // mean channel error over the whole picture
 
 SDL_Surface* load(const char* path) {
   SDL_Surface* raw = IMG_Load(path);

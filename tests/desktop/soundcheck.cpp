@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string dir = argv[1];
   const char* music[] = {"mainmenu.mp3", "lvl2.mp3"};
-  const char* effects[] = {"cring.mp3", "build.mp3", "waterisi.mp3", "water.mp3", "money.mp3",
-                           "touch.mp3", "drop.mp3",  "fishdrop.mp3"};
+  const char* effects[] = {"cring.mp3", "build.mp3", "waterisi.mp3", "water.mp3",
+                           "money.mp3", "touch.mp3", "drop.mp3",     "fishdrop.mp3"};
   if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::fprintf(stderr, "soundcheck: no audio device: %s\n", SDL_GetError());
     return 2;

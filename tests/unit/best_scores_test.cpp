@@ -57,11 +57,19 @@ TEST(BestScores, WritesOnlyIntoAnEmptySlotOrOverASmallerScore) {
     std::optional<double> after;
   };
   const Case cases[] = {
-      {std::nullopt, 30, 30}, {std::nullopt, 0, 0}, {std::nullopt, -40, -40},  // an empty slot takes any number
-      {30, 31, 31},           {30, 30, 30},         {30, 29, 30},               // only strictly higher replaces
-      {0, -5, 0},             {-40, -39, -39},
+      {std::nullopt, 30, 30},
+      {std::nullopt, 0, 0},
+      {std::nullopt, -40, -40},  // an empty slot takes any number
+      {30, 31, 31},
+      {30, 30, 30},
+      {30, 29, 30},  // only strictly higher replaces
+      {0, -5, 0},
+      {-40, -39, -39},
       // A score that is not a finite number never reaches storage.
-      {std::nullopt, kNaN, std::nullopt}, {30, kNaN, 30}, {std::nullopt, kInf, std::nullopt}, {30, kInf, 30},
+      {std::nullopt, kNaN, std::nullopt},
+      {30, kNaN, 30},
+      {std::nullopt, kInf, std::nullopt},
+      {30, kInf, 30},
       {std::nullopt, -kInf, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -74,7 +74,8 @@ TEST(FarmLayout, ZonesHandlesNoticesAndHintsKeepApart) {
 
     for (const auto& c : screen.farm().children()) {
       const std::string& name = c->name();
-      const bool notice = name.rfind("uangkrg", 0) == 0 || name.rfind("wrkrg", 0) == 0 || name.rfind("gameover", 0) == 0;
+      const bool notice =
+          name.rfind("uangkrg", 0) == 0 || name.rfind("wrkrg", 0) == 0 || name.rfind("gameover", 0) == 0;
       const bool hint = name.rfind("tut", 0) == 0;
       if (c->kind().button) {
         EXPECT_LT(c->kind().look.w, 100) << name;
@@ -110,7 +111,6 @@ TEST(FarmLayout, ZoneCentresAreFree) {
     }
   }
 }
-
 
 // The whole game links with every kind it places registered: no placement across subsystems
 // stands in as an empty clip.
@@ -162,7 +162,8 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
         for (const auto& [hx, hy] : homes)
           EXPECT_FALSE(r.contains(hx, hy)) << name << "/" << notice << " on level " << level;
         for (const char* field : {"jmluang", "jmlpakan", "jmlobat"})
-          EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(screen.farm().child(field)))) << name << "/" << notice << " over " << field;
+          EXPECT_FALSE(r.overlaps(screen.ownBoxOnStage(screen.farm().child(field))))
+              << name << "/" << notice << " over " << field;
         // The farm's buttons stay pressable while a dialog's notice shows.
         for (const auto& c : screen.farm().children()) {
           if (c->kind().button) {

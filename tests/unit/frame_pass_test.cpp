@@ -23,9 +23,10 @@ struct Pass : ::testing::Test {
     w.add(notingKind(w, "leaf", 3));
     w.add(notingKind(w, "branch", 3).child("A1", "leaf", 1, 3));
     w.add(notingKind(w, "root", 3)
-              .script(2, [this](Clip& c) {
-                if (onRoot2) onRoot2(c);
-              })
+              .script(2,
+                      [this](Clip& c) {
+                        if (onRoot2) onRoot2(c);
+                      })
               .child("A", "branch", 1, 3)
               .child("B", "leaf", bFirst, bLast));
     w.launch();
@@ -173,8 +174,8 @@ TEST(StepTime, ASecondTimerTicksOnEveryTwentyFourthAdvanceWithoutDrift) {
 TEST(StepTime, AFullDelayCountsFromTheStepThatStartedTheTimer) {
   struct Case {
     double delayMs;
-    int startAfter;   // advances before the start
-    int64_t tickAt;   // advance of the first tick
+    int startAfter;  // advances before the start
+    int64_t tickAt;  // advance of the first tick
   } cases[] = {{1000, 0, 24}, {1000, 5, 29}, {125, 0, 3}, {125, 1, 4}, {100, 0, 3}, {41, 0, 1}, {42, 0, 2}};
   for (const auto& c : cases) {
     TinyWorld w;
@@ -210,8 +211,8 @@ TEST(StepTimers, FireAfterThePassInDueOrderTiesInStartOrder) {
   early.start();
   tieB.start();
   w.steps(1);
-  EXPECT_EQ(w.take(), (Notes{"frame 2", "due 5 ms", "due 10 ms, started first", "due 10 ms, started second",
-                             "due 30 ms"}));
+  EXPECT_EQ(w.take(),
+            (Notes{"frame 2", "due 5 ms", "due 10 ms, started first", "due 10 ms, started second", "due 30 ms"}));
 }
 
 TEST(StepTimers, TimersSeeTheFramesOfTheirOwnStep) {

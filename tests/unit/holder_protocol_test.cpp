@@ -39,8 +39,11 @@ struct Holder : ::testing::Test {
               .script(9, [](Clip& c) { c.playFrom(6); })
               .child("timermc", "clock", 5, 5)
               .child("timermc", "clock", 8, 8));
-    w.add(KindBuilder("farm").child("effects", "field", 1, 1).child("rate", "field", 1, 1).text("3").child(
-        "statsakit", "holder", 1, 1));
+    w.add(KindBuilder("farm")
+              .child("effects", "field", 1, 1)
+              .child("rate", "field", 1, 1)
+              .text("3")
+              .child("statsakit", "holder", 1, 1));
     w.add(KindBuilder("root").child("farm", "farm", 1, 1));
     w.launch();
     holder = &w.at("farm/statsakit");

@@ -8,8 +8,8 @@
 #include "data/kinds.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "scenario/runner.hpp"
-#include "stand_in_game.hpp"
 #include "shell/shell.hpp"
+#include "stand_in_game.hpp"
 
 using namespace ff;
 using namespace ff::scenario;
@@ -42,7 +42,8 @@ class LevelEnd : public ::testing::Test {
 
 // Opens the level's final result with a score and presses OK.
 std::string finishWithOk(const std::string& score) {
-  return "set farm/sukses/tscore text \"" + score + "\"\nclick farm/openfinal\nframes 1\nmark\nclick farm/sukses/okbtn\n";
+  return "set farm/sukses/tscore text \"" + score +
+         "\"\nclick farm/openfinal\nframes 1\nmark\nclick farm/sukses/okbtn\n";
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ expect noevent "store.flush"
 expect mainmenu/level2btn visible == true
 click mainmenu/level2btn
 until step == 8
-)" + finishWithOk("60") + R"(
+)" + finishWithOk("60") +
+                R"(
 expect event "store.flush lvl3 l3 60"
 until step == 9 max 2
 mark

@@ -49,7 +49,13 @@ TEST(DayDial, APauseAfterTheDayEndedHoldsTheNextDay) {
 TEST(CountdownClock, WarnsOnTheLastFiveSecondsAndPlaysItsParentOn) {
   ff::KindLibrary lib;
   ff::life::registerKinds(lib);
-  lib.add(ff::KindBuilder("root").frames(3).stopAt(1).stopAt(2).stopAt(3).child("clock", "life.clock.countdown", 1, 1).build());
+  lib.add(ff::KindBuilder("root")
+              .frames(3)
+              .stopAt(1)
+              .stopAt(2)
+              .stopAt(3)
+              .child("clock", "life.clock.countdown", 1, 1)
+              .build());
   lib.link(true);
   ff::HeadlessPlatform hp("/nonexistent-life-test");
   ff::Stage stage(lib, hp.platform);

@@ -13,10 +13,8 @@ TEST(HungerHolder, RewindsFollowTheGoToRule) {
   };
   // From a starvation stage back into growth; onto a resting frame and on past it; below 1.
   const Case cases[] = {
-      {205, 40, 166, true, "10"},
-      {201, 101, 101, true, "15"},  // lands on 100 and goes on at once
-      {120, 300, 2, true, "25"},
-      {200, 150, 51, true, "20"},
+      {205, 40, 166, true, "10"}, {201, 101, 101, true, "15"},  // lands on 100 and goes on at once
+      {120, 300, 2, true, "25"},  {200, 150, 51, true, "20"},
       {50, 1, 50, false, "25"},  // lands on its own resting frame: a fresh clock
   };
   for (const Case& c : cases) {
@@ -89,8 +87,8 @@ TEST(HungerHolder, WeightLossHasNoFloorAndFishLossRoundsHalvesUp) {
     const char* weightAfter;
   };
   const Case cases[] = {
-      {203, "10", "8", "10", "-2"},  {207, "34", "1", "26", "1"}, {208, "23", "1", "12", "1"},
-      {204, "10", "1", "10", "1"},   {206, "10", "1", "9", "1"},  {208, "1", "1", "1", "1"},
+      {203, "10", "8", "10", "-2"}, {207, "34", "1", "26", "1"}, {208, "23", "1", "12", "1"},
+      {204, "10", "1", "10", "1"},  {206, "10", "1", "9", "1"},  {208, "1", "1", "1", "1"},
   };
   for (const Case& c : cases) {
     LifeFarm f(2);

@@ -9,8 +9,8 @@
 #include "market/market.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "scenario/runner.hpp"
-#include "stand_in_game.hpp"
 #include "shell/shell.hpp"
+#include "stand_in_game.hpp"
 
 using namespace ff;
 using namespace ff::scenario;
@@ -34,8 +34,10 @@ void addStandIns(KindLibrary& lib) {
     lib.add(KindBuilder("mt.popup." + b).frames(10).stopAt(1).child(b + "1", "mt.popup.field." + b, 1, 10).build());
   }
   // The farm's refusal notices: OK (or a second play) plays their dialog.
-  for (auto [notice, dialog] : {std::pair{"uangkrgpkn", "belipakanmc"}, {"wrkrgpkn", "belipakanmc"},
-                                {"uangkrgobat", "beliobatmc"}, {"wrkrgobat", "beliobatmc"}}) {
+  for (auto [notice, dialog] : {std::pair{"uangkrgpkn", "belipakanmc"},
+                                {"wrkrgpkn", "belipakanmc"},
+                                {"uangkrgobat", "beliobatmc"},
+                                {"wrkrgobat", "beliobatmc"}}) {
     std::string d = dialog;
     KindBuilder b(std::string("mt.notice.") + notice);
     b.frames(3).look(kBox).child("okbtn", "mt.button", 2, 2);
@@ -59,13 +61,17 @@ void addStandIns(KindLibrary& lib) {
               .stopAt(2, [](Clip& c) { c.setVisible(true); })
               .build());
   // The day clock: a long-running timer whose ticks it counts in its own text.
-  lib.add(KindBuilder("mt.timermc").textField("0").script(1, [](Clip& c) {
-    TimerRef t = c.addTimer("myTimerG1", 1000, 100000);
-    t.onTick([r = c.ref()] {
-      if (Clip* me = r.get()) me->setNumber(me->number() + 1);
-    });
-    t.start();
-  }).build());
+  lib.add(KindBuilder("mt.timermc")
+              .textField("0")
+              .script(1,
+                      [](Clip& c) {
+                        TimerRef t = c.addTimer("myTimerG1", 1000, 100000);
+                        t.onTick([r = c.ref()] {
+                          if (Clip* me = r.get()) me->setNumber(me->number() + 1);
+                        });
+                        t.start();
+                      })
+              .build());
   // Hunger holders that starve their pond out after 25 seconds and send its fish sale into its
   // closing entry, as the real ones do at the end of their starvation stages.
   for (std::string suffix : {"", "_2", "_3"}) {
@@ -73,12 +79,13 @@ void addStandIns(KindLibrary& lib) {
                 .frames(600)
                 .look(kBox)
                 .stopAt(1)
-                .stopAt(600, [suffix](Clip& c) {
-                  Clip& farm = c.parent();
-                  farm.child("jmlikan" + suffix).setText("0");
-                  farm.child("brtikan" + suffix).setText("0");
-                  farm.child("jualiikanmc" + suffix).playFrom(35);
-                })
+                .stopAt(600,
+                        [suffix](Clip& c) {
+                          Clip& farm = c.parent();
+                          farm.child("jmlikan" + suffix).setText("0");
+                          farm.child("brtikan" + suffix).setText("0");
+                          farm.child("jualiikanmc" + suffix).playFrom(35);
+                        })
                 .build());
   }
   lib.add(KindBuilder("mt.daymc").child("timermc", "mt.timermc", 1, 1).build());
@@ -660,33 +667,37 @@ struct LoadCase {
 TEST_F(MarketDialogs, SaleRevenueByWeightRoundsHalvesUp) {
   const LoadCase cases[] = {
       {"1000", "250", "-750", "+188", "250"},  // 187.5
-      {"1000", "210", "-750", "+158", "250"},  {"1000", "230", "-750", "+173", "250"},
-      {"1000", "270", "-750", "+203", "250"},  {"1000", "310", "-750", "+233", "250"},
+      {"1000", "210", "-750", "+158", "250"},
+      {"1000", "230", "-750", "+173", "250"},
+      {"1000", "270", "-750", "+203", "250"},
+      {"1000", "310", "-750", "+233", "250"},
       {"1000", "290", "-750", "+217", "250"},  // just under 217.5 in floating point
-      {"1000", "200", "-750", "+150", "250"},  {"1000", "199", "-750", "+112", "250"},  // 111.9375
-      {"1000", "120", "-750", "+68", "250"},   // small fish, 67.5
+      {"1000", "200", "-750", "+150", "250"},
+      {"1000", "199", "-750", "+112", "250"},   // 111.9375
+      {"1000", "120", "-750", "+68", "250"},    // small fish, 67.5
       {"2000", "190", "-750", "+107", "1250"},  // 106.875
-      {"750", "250", "-750", "+188", "0"},     // the last 750 by subtraction
-      {"300", "205", "-300", "+61", "0"},      // a final load just under 61.5
-      {"749", "200", "-749", "+150", "0"},     // 149.8
-      {"749", "199", "-749", "+112", "0"},     // 111.78825
-      {"500", "190", "-500", "+71", "0"},      // 71.25
+      {"750", "250", "-750", "+188", "0"},      // the last 750 by subtraction
+      {"300", "205", "-300", "+61", "0"},       // a final load just under 61.5
+      {"749", "200", "-749", "+150", "0"},      // 149.8
+      {"749", "199", "-749", "+112", "0"},      // 111.78825
+      {"500", "190", "-500", "+71", "0"},       // 71.25
       {"1", "50", "-1", "+0", "0"},
-      {"1000", "-10", "-750", "+0", "250"},    // fish that weigh less than nothing earn nothing
+      {"1000", "-10", "-750", "+0", "250"},  // fish that weigh less than nothing earn nothing
   };
   std::string script = enterLevel(3);
   for (const LoadCase& c : cases) {
-    script += std::string("set farm/jmlikan text \"") + c.fish + "\"\nset farm/brtikan text \"" + c.weight +
-              "\"\nset farm/jmluang text \"1000\"\nset farm/jualx1 text \"5\"\nclick farm/sellikanbtn\n"
-              "until farm/jualiikanmc frame == 28\ndrag farm/jualiikanmc/jikan farm/jualiikanmc/target1\n"
-              "expect farm/ikanmin/ikanmin1/ikanmin2 text == \"" + c.sold + "\"\n" +
-              "expect farm/uangplus/uangplus1/uangplus2 text == \"" + c.revenue + "\"\n" +
-              "expect farm/jmluang number == " + std::to_string(1000 + std::stoi(c.revenue + 1)) + "\n" +
-              "expect farm/jualx1 number == " + std::to_string(5 + std::stoi(c.revenue + 1)) + "\n" +
-              "expect farm/jmlikan text == \"" + c.left + "\"\n" +
-              "expect farm/jualiikanmc/jikan x == 700\nexpect farm/jualiikanmc/jikan alpha == 0\n"
-              "expect farm/jualiikanmc/truckikan playing == true\n"
-              "set farm/jmlikan text \"1000\"\nclick farm/jualiikanmc/skipbtn\nuntil farm/jualiikanmc frame == 1 max 9\n";
+    script +=
+        std::string("set farm/jmlikan text \"") + c.fish + "\"\nset farm/brtikan text \"" + c.weight +
+        "\"\nset farm/jmluang text \"1000\"\nset farm/jualx1 text \"5\"\nclick farm/sellikanbtn\n"
+        "until farm/jualiikanmc frame == 28\ndrag farm/jualiikanmc/jikan farm/jualiikanmc/target1\n"
+        "expect farm/ikanmin/ikanmin1/ikanmin2 text == \"" +
+        c.sold + "\"\n" + "expect farm/uangplus/uangplus1/uangplus2 text == \"" + c.revenue + "\"\n" +
+        "expect farm/jmluang number == " + std::to_string(1000 + std::stoi(c.revenue + 1)) + "\n" +
+        "expect farm/jualx1 number == " + std::to_string(5 + std::stoi(c.revenue + 1)) + "\n" +
+        "expect farm/jmlikan text == \"" + c.left + "\"\n" +
+        "expect farm/jualiikanmc/jikan x == 700\nexpect farm/jualiikanmc/jikan alpha == 0\n"
+        "expect farm/jualiikanmc/truckikan playing == true\n"
+        "set farm/jmlikan text \"1000\"\nclick farm/jualiikanmc/skipbtn\nuntil farm/jualiikanmc frame == 1 max 9\n";
   }
   EXPECT_EQ(run(script), "");
 }

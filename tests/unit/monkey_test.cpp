@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "platform/runtime/runtime.hpp"
-#include "tiny_game.hpp"
 #include "scenario/monkey.hpp"
+#include "tiny_game.hpp"
 
 using namespace ff;
 using ff::tiny::box;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <cmath>
 #include <limits>
 #include <locale>
 
@@ -37,23 +37,23 @@ TEST_P(ReadNumber, ReadsAsTheGameReadsAField) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ReadNumber,
-    ::testing::Values(
-        // Plain decimals, blanks around them ignored.
-        ReadCase{"0", 0}, ReadCase{"30", 30}, ReadCase{"-150", -150}, ReadCase{"+7", 7}, ReadCase{"007", 7},
-        ReadCase{"0.5", 0.5}, ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"-2.25", -2.25},
-        ReadCase{"1e3", 1000}, ReadCase{"2.5E-1", 0.25}, ReadCase{"  12  ", 12}, ReadCase{"\t-3.5\n", -3.5},
-        ReadCase{"\r\n42\r\n", 42},
-        // Empty and all-blank texts read 0.
-        ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"\t\n", 0},
-        // Anything else is not a number.
-        ReadCase{"12abc", NAN}, ReadCase{"abc", NAN}, ReadCase{"0x1A", NAN}, ReadCase{"0X1a", NAN},
-        ReadCase{"inf", NAN}, ReadCase{"-inf", NAN}, ReadCase{"Infinity", NAN}, ReadCase{"NaN", NAN},
-        ReadCase{"nan", NAN}, ReadCase{"1,5", NAN}, ReadCase{"1 000", NAN}, ReadCase{"-", NAN}, ReadCase{"+", NAN},
-        ReadCase{".", NAN}, ReadCase{"1e", NAN}, ReadCase{"e5", NAN}, ReadCase{"--1", NAN}, ReadCase{"+-1", NAN},
-        ReadCase{"1.2.3", NAN}, ReadCase{"12 abc", NAN}, ReadCase{"$5", NAN}, ReadCase{"5%", NAN},
-        ReadCase{"\xef\xbc\x91", NAN} /* a full-width one */));
+INSTANTIATE_TEST_SUITE_P(Fields, ReadNumber,
+                         ::testing::Values(
+                             // Plain decimals, blanks around them ignored.
+                             ReadCase{"0", 0}, ReadCase{"30", 30}, ReadCase{"-150", -150}, ReadCase{"+7", 7},
+                             ReadCase{"007", 7}, ReadCase{"0.5", 0.5}, ReadCase{".5", 0.5}, ReadCase{"5.", 5},
+                             ReadCase{"-2.25", -2.25}, ReadCase{"1e3", 1000}, ReadCase{"2.5E-1", 0.25},
+                             ReadCase{"  12  ", 12}, ReadCase{"\t-3.5\n", -3.5}, ReadCase{"\r\n42\r\n", 42},
+                             // Empty and all-blank texts read 0.
+                             ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"\t\n", 0},
+                             // Anything else is not a number.
+                             ReadCase{"12abc", NAN}, ReadCase{"abc", NAN}, ReadCase{"0x1A", NAN}, ReadCase{"0X1a", NAN},
+                             ReadCase{"inf", NAN}, ReadCase{"-inf", NAN}, ReadCase{"Infinity", NAN},
+                             ReadCase{"NaN", NAN}, ReadCase{"nan", NAN}, ReadCase{"1,5", NAN}, ReadCase{"1 000", NAN},
+                             ReadCase{"-", NAN}, ReadCase{"+", NAN}, ReadCase{".", NAN}, ReadCase{"1e", NAN},
+                             ReadCase{"e5", NAN}, ReadCase{"--1", NAN}, ReadCase{"+-1", NAN}, ReadCase{"1.2.3", NAN},
+                             ReadCase{"12 abc", NAN}, ReadCase{"$5", NAN}, ReadCase{"5%", NAN},
+                             ReadCase{"\xef\xbc\x91", NAN} /* a full-width one */));
 
 TEST(ReadNumberEdges, NeverYieldsAnInfinity) {
   for (const char* text : {"1e400", "-1e400", "1e99999", "9999999999999999999999999999999999999999999999e400"}) {
@@ -76,17 +76,15 @@ struct WriteCase {
 
 class FormatNumber : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(FormatNumber, WritesTheShortestDecimal) {
-  EXPECT_EQ(formatNumber(GetParam().value), GetParam().expected);
-}
+TEST_P(FormatNumber, WritesTheShortestDecimal) { EXPECT_EQ(formatNumber(GetParam().value), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, FormatNumber,
-    ::testing::Values(WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{30, "30"}, WriteCase{-150, "-150"},
-                      WriteCase{0.5, "0.5"}, WriteCase{-0.25, "-0.25"}, WriteCase{100000, "100000"},
-                      WriteCase{123456789012.0, "123456789012"}, WriteCase{0.1 + 0.2, "0.30000000000000004"},
-                      WriteCase{1.0 / 3, "0.3333333333333333"}, WriteCase{2.5e-7, "0.00000025"},
-                      WriteCase{1e21, "1000000000000000000000"}, WriteCase{NAN, "NaN"}));
+INSTANTIATE_TEST_SUITE_P(Fields, FormatNumber,
+                         ::testing::Values(WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{30, "30"},
+                                           WriteCase{-150, "-150"}, WriteCase{0.5, "0.5"}, WriteCase{-0.25, "-0.25"},
+                                           WriteCase{100000, "100000"}, WriteCase{123456789012.0, "123456789012"},
+                                           WriteCase{0.1 + 0.2, "0.30000000000000004"},
+                                           WriteCase{1.0 / 3, "0.3333333333333333"}, WriteCase{2.5e-7, "0.00000025"},
+                                           WriteCase{1e21, "1000000000000000000000"}, WriteCase{NAN, "NaN"}));
 
 TEST(FormatNumberEdges, WhatIsWrittenReadsBackTheSame) {
   for (double v : {0.1, 1.0 / 3, -2.675, 1e-9, 123456.789, 4503599627370497.0, 1e300, 5e-324, -1e21})
@@ -147,7 +145,13 @@ TEST(FormatNumberEdges, DoesNotFollowTheStreamLocale) {
 TEST(RoundHalfUp, IsFloorOfXPlusAHalfInDoubles) {
   struct Case {
     double x, expected;
-  } cases[] = {{2.5, 3}, {3.5, 4}, {2.4999, 2}, {-2.5, -2}, {-2.6, -3}, {0, 0}, {7, 7},
+  } cases[] = {{2.5, 3},
+               {3.5, 4},
+               {2.4999, 2},
+               {-2.5, -2},
+               {-2.6, -3},
+               {0, 0},
+               {7, 7},
                // 0.145 * 100 is 14.499999999999998 in doubles: the half is lost and it goes down.
                {0.145 * 100, 14},
                // 0.49999999999999994 + 0.5 rounds up to 1 in doubles.
@@ -159,8 +163,8 @@ TEST(ClampFrame, LandsInsideTheTimeline) {
   struct Case {
     double target;
     int expected;
-  } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 1}, {-5, 1}, {4, 3}, {1e300, 3}, {NAN, 1},
-               {kInf, 3}, {-kInf, 1}, {2.7, 2}, {0.9, 1}, {-0.0, 1}};
+  } cases[] = {{1, 1},   {2, 2},    {3, 3},     {0, 1},   {-5, 1},  {4, 3},   {1e300, 3},
+               {NAN, 1}, {kInf, 3}, {-kInf, 1}, {2.7, 2}, {0.9, 1}, {-0.0, 1}};
   for (const auto& c : cases) EXPECT_EQ(clampFrame(c.target, 3), c.expected) << c.target;
   EXPECT_EQ(clampFrame(5, 1), 1);
   EXPECT_EQ(clampFrame(NAN, 0), 1);

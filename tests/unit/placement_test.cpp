@@ -44,8 +44,8 @@ TEST_F(Placements, EnteringAFrameRemovesKeepsAndCreatesByPlacement) {
   struct Case {
     int target;
     Notes children;
-  } cases[] = {{2, {"a", "b", "e"}}, {3, {"a", "b", "c"}}, {4, {"a"}}, {1, {"a", "d"}}, {3, {"a", "b", "c"}},
-               {2, {"a", "b", "e"}}, {2, {"a", "b", "e"}}};
+  } cases[] = {{2, {"a", "b", "e"}}, {3, {"a", "b", "c"}}, {4, {"a"}},          {1, {"a", "d"}},
+               {3, {"a", "b", "c"}}, {2, {"a", "b", "e"}}, {2, {"a", "b", "e"}}};
   for (const auto& c : cases) {
     parent->stopAt(c.target);
     EXPECT_EQ(childNames(*parent), c.children) << "frame " << c.target;

@@ -116,16 +116,28 @@ TEST_F(Keys, EveryHandlerRunsInRegistrationOrderAndAnyOfThemCancelsTheSystemActi
 }
 
 TEST_F(Keys, ANameRegisteredTwiceKeepsItsPlaceAndRunsOnce) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) { w.notes.push_back("first"); return true; });
-  w.stage->addKeyHandler("onKeyDown3", [this](Key) { w.notes.push_back("third"); return true; });
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) { w.notes.push_back("again"); return true; });
+  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+    w.notes.push_back("first");
+    return true;
+  });
+  w.stage->addKeyHandler("onKeyDown3", [this](Key) {
+    w.notes.push_back("third");
+    return true;
+  });
+  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+    w.notes.push_back("again");
+    return true;
+  });
   EXPECT_EQ(w.stage->keyHandlerCount(), 2u);
   w.stage->key(Key::Menu);
   EXPECT_EQ(w.take(), (Notes{"first", "third"}));
 }
 
 TEST_F(Keys, HandlersOutliveStepChanges) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) { w.notes.push_back("key"); return true; });
+  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+    w.notes.push_back("key");
+    return true;
+  });
   w.stage->root().stopAt(3);
   w.stage->root().stopAt(1);
   w.stage->key(Key::Back);
@@ -141,7 +153,10 @@ TEST_F(Keys, DeactivationRunsItsHandlersOnce) {
 }
 
 TEST_F(Keys, AfterExitNothingAdvancesOrAnswers) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) { w.notes.push_back("key"); return true; });
+  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+    w.notes.push_back("key");
+    return true;
+  });
   w.stage->exitApp();
   w.stage->exitApp();
   EXPECT_TRUE(w.stage->exited());

@@ -42,9 +42,9 @@ TEST_F(Buttons, OnlyShownButtonsOnTheStageTakeAClick) {
   struct Case {
     const char* path;
     bool clicks;
-  } cases[] = {{"shown", true},         {"hidden", false},         {"transparent", true},
-               {"parkedRight", false},  {"parkedLeft", false},     {"parkedBelow", false},
-               {"edge", true},          {"openPanel/inner", true}, {"closedPanel/inner", false}};
+  } cases[] = {{"shown", true},        {"hidden", false},         {"transparent", true},
+               {"parkedRight", false}, {"parkedLeft", false},     {"parkedBelow", false},
+               {"edge", true},         {"openPanel/inner", true}, {"closedPanel/inner", false}};
   for (const auto& c : cases) {
     Clip& b = w.at(c.path);
     ASSERT_FALSE(b.isNull()) << c.path;
@@ -133,10 +133,10 @@ TEST_F(Dragging, TheObjectUnderAReleasedClipIsTheTopmostShownOneAtItsCentre) {
     double x, y;  // where the handle's centre is carried
     const char* under;
   } cases[] = {
-      {820, 420, "pad/target1"},   // only the first zone
-      {880, 480, "pad/target2"},   // both zones: the later placement is on top; the ghost is hidden
-      {940, 540, "pad/target2"},   // only the second zone
-      {300, 700, "nothing"},       // bare stage
+      {820, 420, "pad/target1"},  // only the first zone
+      {880, 480, "pad/target2"},  // both zones: the later placement is on top; the ghost is hidden
+      {940, 540, "pad/target2"},  // only the second zone
+      {300, 700, "nothing"},      // bare stage
   };
   for (const auto& c : cases) {
     Clip& handle = w.at("tray/kmakan");

@@ -43,7 +43,8 @@ struct RandomScene {
 
   Clip& descendant(Clip& from) {
     Clip* at = &from;
-    while (!at->children().empty() && pick(4) != 0) at = at->children()[pick(static_cast<int>(at->children().size()))].get();
+    while (!at->children().empty() && pick(4) != 0)
+      at = at->children()[pick(static_cast<int>(at->children().size()))].get();
     return *at;
   }
 
@@ -109,8 +110,8 @@ struct RandomScene {
       for (int i = 0; i < children; ++i) {
         int first = 1 + pick(frames);
         int last = first + pick(frames - first + 1);
-        b.child("c" + std::to_string(i), "k" + std::to_string(k + 1 + pick(kKinds - k - 1)), first, last,
-                pick(1600), pick(900));
+        b.child("c" + std::to_string(i), "k" + std::to_string(k + 1 + pick(kKinds - k - 1)), first, last, pick(1600),
+                pick(900));
         if (pick(5) == 0) b.hidden();
         if (pick(5) == 0) b.alpha(0);
       }

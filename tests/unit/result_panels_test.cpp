@@ -100,16 +100,16 @@ TEST_F(ResultPanels, LevelOneFinalOutcomeRows) {
     int star, mood;
   };
   // Pass band 1 to 50, money line 160; a score that is not a number falls to the last row.
-  const Row rows[] = {{"501", "1", "okbtn", 3, 3},    {"550", "50", "okbtn", 3, 3}, {"551", "51", "okbtn", 4, 3},
-                      {"500", "0", "keepbtn", 2, 2},  {"160", "-340", "keepbtn", 2, 2},
-                      {"159", "-341", "trybtn", 1, 4}, {"700", "abc", "okbtn", 4, 3}};
+  const Row rows[] = {{"501", "1", "okbtn", 3, 3},   {"550", "50", "okbtn", 3, 3},     {"551", "51", "okbtn", 4, 3},
+                      {"500", "0", "keepbtn", 2, 2}, {"160", "-340", "keepbtn", 2, 2}, {"159", "-341", "trybtn", 1, 4},
+                      {"700", "abc", "okbtn", 4, 3}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.score) + " with money " + r.money);
-    std::string script = enterLevel(1) + "set farm/jmluang text \"" + r.money + "\"\nmark\n" +
-                         opened(r.money, "0", r.score);
+    std::string script =
+        enterLevel(1) + "set farm/jmluang text \"" + r.money + "\"\nmark\n" + opened(r.money, "0", r.score);
     for (const char* b : {"okbtn", "keepbtn", "trybtn"})
-      script += "expect farm/sukses/" + std::string(b) + " visible == " + (std::string(b) == r.button ? "true" : "false") +
-                "\n";
+      script += "expect farm/sukses/" + std::string(b) +
+                " visible == " + (std::string(b) == r.button ? "true" : "false") + "\n";
     script += "expect farm/sukses/" + std::string(r.button) + " clickable == true\n";
     script += "expect farm/sukses/starmc frame == " + std::to_string(r.star) + "\n";
     script += "expect farm/sukses/catt frame == " + std::to_string(r.mood) + "\n";
@@ -199,7 +199,8 @@ TEST_F(ResultPanels, AFinalStopsTheDayClockAndAReportDoesNot) {
   EXPECT_EQ(run(enterLevel(1) + R"(
 seconds 3
 expect farm/daymc/timermc/ticks text == "3"
-)" + opened("530", "0", "30") + R"(
+)" + opened("530", "0", "30") +
+                R"(
 seconds 5
 expect farm/daymc/timermc/ticks text == "3"
 )"),
@@ -207,7 +208,8 @@ expect farm/daymc/timermc/ticks text == "3"
   EXPECT_EQ(run(enterLevel(3) + R"(
 seconds 3
 mark
-)" + opened("150", "900", "750") + R"(
+)" + opened("150", "900", "750") +
+                R"(
 seconds 5
 expect farm/daymc/timermc/ticks text == "8"
 expect noevent "ad.interstitial"
@@ -231,7 +233,8 @@ frames 1
 expect farm/sukses frame == 1
 expect farm/sukses visible == false
 expect step == 11
-)" + opened("222", "100", "-122") + R"(
+)" + opened("222", "100", "-122") +
+                R"(
 expect farm/sukses/catt frame == 6
 expect farm/sukses/starmc frame == 2
 expect farm/sukses/tscore x == 180
@@ -310,7 +313,8 @@ frames 1
 click farm/sukses/keepbtn
 frames 1
 expect farm/sukses frame == 1
-)" + harvest("150", "160", "10") + R"(
+)" + harvest("150", "160", "10") +
+                R"(
 frames 1
 expect farm/sukses frame == 2
 expect farm/sukses/tscore text == "100"
@@ -331,7 +335,8 @@ TEST_F(ResultPanels, AHarvestWhileTheFinalIsOpenLeavesItAsItIs) {
   // Levels 1 and 2: a later harvest neither changes the open final nor ends the level.
   EXPECT_EQ(run(enterLevel(2) + opened("560", "0", "60") + R"(
 mark
-)" + harvest("900", "0", "400") + R"(
+)" + harvest("900", "0", "400") +
+                R"(
 frames 3
 expect step == 8
 expect farm/sukses frame == 2
@@ -339,7 +344,8 @@ expect farm/sukses/tscore text == "60"
 expect farm/sukses/smoney text == "560"
 expect farm/sukses/okbtn visible == true
 expect noevent "ad.interstitial"
-)" + harvest("900", "0", "400") + R"(
+)" + harvest("900", "0", "400") +
+                R"(
 click farm/sukses/okbtn
 expect event "store.flush lvl3 l3 60"
 frames 1

@@ -108,10 +108,10 @@ TEST_F(RootChange, AChangeDuringTheTimersOfAStepFreesTheScreenAtItsEnd) {
 TEST_F(RootChange, NothingOfTheOldScreenActsAgain) {
   ClipRef anim = w.at("menu/anim").ref();
   w.steps(24);
-  EXPECT_EQ(w.take(), (Notes{"anim:2", "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1",
-                             "anim:2", "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1",
-                             "anim:2", "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1",
-                             "menu clock"}));
+  EXPECT_EQ(w.take(),
+            (Notes{"anim:2", "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4",    "anim:1", "anim:2",
+                   "anim:3", "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1",    "anim:2", "anim:3",
+                   "anim:4", "anim:1", "anim:2", "anim:3", "anim:4", "anim:1", "menu clock"}));
   w.stage->root().stopAt(2);
   w.steps(200);
   EXPECT_TRUE(w.take().empty());

@@ -162,65 +162,65 @@ TEST(ScenarioParser, Checks) {
 
 TEST(ScenarioParser, MalformedLinesAreReported) {
   const std::string_view bad[] = {
-      "jump",                            // unknown command
-      "\"launch\"",                      // a command is a bare word
-      "launch now",                      // extra word
-      "frames",                          // missing count
-      "frames -1",                       // negative
-      "frames 2.5",                      // not whole
-      "frames 1e400",                    // not finite
-      "frames ten",                      //
-      "seconds 0.1",                     // 2.4 frames
-      "seconds -1",                      //
-      "seed -3",                         //
-      "seed 1.5",                        //
-      "random",                          // no value
-      "random 1",                        // outside [0, 1)
-      "random -0.1",                     //
-      "random 0.5 x",                    //
-      "slot lvl7 l7 3",                  // no such slot
-      "slot ../x l1 3",                  //
-      "slot lvl1 L1 3",                  // keys are lower case
-      "slot lvl1 l1 abc",                // not a number
-      "slot lvl1 l1",                    // missing value
-      "click",                           //
-      "click a b",                       //
-      "click \"a\"",                     // paths are bare
-      "click a//b",                      // empty segment
-      "click /a",                        //
-      "click a/",                        //
-      "drag a",                          //
-      "moveby 1",                        //
-      "moveby x 1",                      //
-      "key power",                       //
-      "key",                             //
-      "set a number 3",                  // only text
-      "set a text 3",                    // unquoted text
-      "set a text \"3\" more",           //
-      "dump a b",                        //
-      "expect",                          //
-      "expect a text",                   //
-      "expect a text == 3",              // texts are quoted
-      "expect a text < \"3\"",           // texts compare for (in)equality only
-      "expect a number == \"3\"",        // numbers are bare
-      "expect a colour == 3",            // unknown property
-      "expect a frame = 3",              // unknown comparison
-      "expect a visible == yes",         //
-      "expect a visible < true",         //
-      "expect step == \"2\"",            //
-      "expect step is 2",                //
-      "expect slot lvl9 l9 == 1",        //
-      "expect slot lvl1 l1 =~ 1",        //
-      "expect event sound",              // effect text is quoted
-      "expect event",                    //
-      "expect noevent \"a\" \"b\"",      //
-      "until",                           //
-      "until step == 2 max",             //
-      "until step == 2 max -4",          //
-      "until step == 2 max x",           //
-      "expect a text == \"unterminated", // quote never closed
-      "expect a text == \"x\"y",         // glued to a word
-      "click a\"b\"",                    // quote inside a word
+      "jump",                             // unknown command
+      "\"launch\"",                       // a command is a bare word
+      "launch now",                       // extra word
+      "frames",                           // missing count
+      "frames -1",                        // negative
+      "frames 2.5",                       // not whole
+      "frames 1e400",                     // not finite
+      "frames ten",                       //
+      "seconds 0.1",                      // 2.4 frames
+      "seconds -1",                       //
+      "seed -3",                          //
+      "seed 1.5",                         //
+      "random",                           // no value
+      "random 1",                         // outside [0, 1)
+      "random -0.1",                      //
+      "random 0.5 x",                     //
+      "slot lvl7 l7 3",                   // no such slot
+      "slot ../x l1 3",                   //
+      "slot lvl1 L1 3",                   // keys are lower case
+      "slot lvl1 l1 abc",                 // not a number
+      "slot lvl1 l1",                     // missing value
+      "click",                            //
+      "click a b",                        //
+      "click \"a\"",                      // paths are bare
+      "click a//b",                       // empty segment
+      "click /a",                         //
+      "click a/",                         //
+      "drag a",                           //
+      "moveby 1",                         //
+      "moveby x 1",                       //
+      "key power",                        //
+      "key",                              //
+      "set a number 3",                   // only text
+      "set a text 3",                     // unquoted text
+      "set a text \"3\" more",            //
+      "dump a b",                         //
+      "expect",                           //
+      "expect a text",                    //
+      "expect a text == 3",               // texts are quoted
+      "expect a text < \"3\"",            // texts compare for (in)equality only
+      "expect a number == \"3\"",         // numbers are bare
+      "expect a colour == 3",             // unknown property
+      "expect a frame = 3",               // unknown comparison
+      "expect a visible == yes",          //
+      "expect a visible < true",          //
+      "expect step == \"2\"",             //
+      "expect step is 2",                 //
+      "expect slot lvl9 l9 == 1",         //
+      "expect slot lvl1 l1 =~ 1",         //
+      "expect event sound",               // effect text is quoted
+      "expect event",                     //
+      "expect noevent \"a\" \"b\"",       //
+      "until",                            //
+      "until step == 2 max",              //
+      "until step == 2 max -4",           //
+      "until step == 2 max x",            //
+      "expect a text == \"unterminated",  // quote never closed
+      "expect a text == \"x\"y",          // glued to a word
+      "click a\"b\"",                     // quote inside a word
   };
   for (std::string_view line : bad) {
     Command c;

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "platform/runtime/runtime.hpp"
-#include "tiny_game.hpp"
 #include "scenario/runner.hpp"
+#include "tiny_game.hpp"
 
 using namespace ff;
 using ff::tiny::box;
@@ -107,9 +107,7 @@ TEST_F(TinyGame, FailedChecksAreReportedAndTheScriptGoesOn) {
 TEST_F(TinyGame, NotANumberFailsEveryComparison) {
   EXPECT_EQ(run("launch\nset money text \"12abc\"\nexpect money number != 5\n"), Outcome::Failed);
   EXPECT_EQ(run("launch\nset money text \"12abc\"\nexpect money number == NaN\n"), Outcome::Failed);
-  EXPECT_EQ(run("launch\nset money text \" 40 \"\nexpect money number == 40\n"),
-            Outcome::Passed)
-      << report.str();
+  EXPECT_EQ(run("launch\nset money text \" 40 \"\nexpect money number == 40\n"), Outcome::Passed) << report.str();
 }
 
 TEST_F(TinyGame, ClickRefusesHiddenOffStageAndNonButtons) {

@@ -107,7 +107,8 @@ TEST(SlotFiles, OnlyTheGamesSlotNamesReachAPath) {
     EXPECT_FALSE(FileSlotStore::validSlotName(bad)) << bad;
   }
   EXPECT_TRUE(f.names().empty());
-  for (const char* good : {"lvl1", "lvl2", "lvl3", "lvl4", "lvl5", "lvl6"}) EXPECT_TRUE(FileSlotStore::validSlotName(good));
+  for (const char* good : {"lvl1", "lvl2", "lvl3", "lvl4", "lvl5", "lvl6"})
+    EXPECT_TRUE(FileSlotStore::validSlotName(good));
 }
 
 struct FileCase {
@@ -127,19 +128,20 @@ TEST_P(SlotFileContent, ReadsAsANumberOrAsAnEmptySlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnDisk, SlotFileContent,
-    ::testing::Values(FileCase{"plain", "l1 30\n", 30}, FileCase{"no final newline", "l1 30", 30},
-                      FileCase{"negative", "l1 -20\n", -20}, FileCase{"fraction", "l1 12.5\n", 12.5},
-                      FileCase{"windows line end", "l1 7\r\n", 7}, FileCase{"beside other keys", "l0 1\nl1 2\nl2 3\n", 2},
-                      FileCase{"empty", "", std::nullopt}, FileCase{"blank", "\n\n  \n", std::nullopt},
-                      FileCase{"key without value", "l1\n", std::nullopt}, FileCase{"empty value", "l1 \n", std::nullopt},
-                      FileCase{"not a number", "l1 abc\n", std::nullopt}, FileCase{"trailing junk", "l1 12abc\n", std::nullopt},
-                      FileCase{"hexadecimal", "l1 0x1A\n", std::nullopt}, FileCase{"infinite", "l1 inf\n", std::nullopt},
-                      FileCase{"too large", "l1 1e999\n", std::nullopt}, FileCase{"NaN", "l1 NaN\n", std::nullopt},
-                      FileCase{"torn mid-number", "l1 1", 1}, FileCase{"binary", std::string("\0\xff\xfe l1\x00 5", 9), std::nullopt},
-                      FileCase{"other slot's key only", "l2 9\n", std::nullopt},
-                      FileCase{"huge", std::string(1 << 20, '9'), std::nullopt},
-                      FileCase{"huge after a good line", "l1 4\n" + std::string(1 << 20, ' '), std::nullopt},
-                      FileCase{"a very long number", "l1 " + std::string(400, '9') + "\n", std::nullopt}));
+    ::testing::Values(
+        FileCase{"plain", "l1 30\n", 30}, FileCase{"no final newline", "l1 30", 30},
+        FileCase{"negative", "l1 -20\n", -20}, FileCase{"fraction", "l1 12.5\n", 12.5},
+        FileCase{"windows line end", "l1 7\r\n", 7}, FileCase{"beside other keys", "l0 1\nl1 2\nl2 3\n", 2},
+        FileCase{"empty", "", std::nullopt}, FileCase{"blank", "\n\n  \n", std::nullopt},
+        FileCase{"key without value", "l1\n", std::nullopt}, FileCase{"empty value", "l1 \n", std::nullopt},
+        FileCase{"not a number", "l1 abc\n", std::nullopt}, FileCase{"trailing junk", "l1 12abc\n", std::nullopt},
+        FileCase{"hexadecimal", "l1 0x1A\n", std::nullopt}, FileCase{"infinite", "l1 inf\n", std::nullopt},
+        FileCase{"too large", "l1 1e999\n", std::nullopt}, FileCase{"NaN", "l1 NaN\n", std::nullopt},
+        FileCase{"torn mid-number", "l1 1", 1}, FileCase{"binary", std::string("\0\xff\xfe l1\x00 5", 9), std::nullopt},
+        FileCase{"other slot's key only", "l2 9\n", std::nullopt},
+        FileCase{"huge", std::string(1 << 20, '9'), std::nullopt},
+        FileCase{"huge after a good line", "l1 4\n" + std::string(1 << 20, ' '), std::nullopt},
+        FileCase{"a very long number", "l1 " + std::string(400, '9') + "\n", std::nullopt}));
 
 TEST(SlotFiles, AMissingOrUnreadableFileIsAnEmptySlot) {
   Folder f;

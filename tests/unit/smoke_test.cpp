@@ -8,8 +8,11 @@ using namespace ff;
 TEST(Smoke, ThreeFrameClipWrapsAndRunsScripts) {
   KindLibrary lib;
   std::vector<int> seen;
-  lib.add(KindBuilder("root").frames(3).script(1, [&](Clip&) { seen.push_back(1); })
-              .script(2, [&](Clip&) { seen.push_back(2); }).script(3, [&](Clip&) { seen.push_back(3); })
+  lib.add(KindBuilder("root")
+              .frames(3)
+              .script(1, [&](Clip&) { seen.push_back(1); })
+              .script(2, [&](Clip&) { seen.push_back(2); })
+              .script(3, [&](Clip&) { seen.push_back(3); })
               .build());
   lib.link();
   HeadlessPlatform hp("/nonexistent");

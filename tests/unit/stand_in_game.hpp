@@ -21,13 +21,15 @@ inline std::string runScript(const KindLibrary& lib, const scenario::TempFolder&
 
 // From launch into level N's play screen, with the slots that unlock it.
 inline std::string enterLevel(int level) {
-  const char* unlock[] = {"", "slot lvl2 l2 30\n", "slot lvl2 l2 30\nslot lvl3 l3 60\n",
+  const char* unlock[] = {"",
+                          "slot lvl2 l2 30\n",
+                          "slot lvl2 l2 30\nslot lvl3 l3 60\n",
                           "slot lvl2 l2 30\nslot lvl3 l3 60\nslot lvl4 l4 550\n",
                           "slot lvl2 l2 30\nslot lvl3 l3 60\nslot lvl4 l4 550\nslot lvl5 l5 1600\n",
                           "slot lvl2 l2 30\nslot lvl3 l3 60\nslot lvl4 l4 550\nslot lvl5 l5 1600\nslot lvl6 l6 3100\n"};
   std::string n = std::to_string(level);
-  return std::string(unlock[level - 1]) + "launch\nuntil step == 3\nclick mainmenu/level" + n + "btn\nuntil step == " +
-         std::to_string(3 * level + 2) + "\n";
+  return std::string(unlock[level - 1]) + "launch\nuntil step == 3\nclick mainmenu/level" + n +
+         "btn\nuntil step == " + std::to_string(3 * level + 2) + "\n";
 }
 
 }  // namespace ff::testing

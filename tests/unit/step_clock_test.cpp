@@ -16,7 +16,7 @@ TEST(StepClock, RunsOneStepPerTwentyFourthOfASecondAndKeepsTheRemainder) {
 
 TEST(StepClock, AfterAStallCatchesUpOnlyAFewStepsAndDropsTheRest) {
   StepClock clock(1.0 / 24, 3);
-  EXPECT_EQ(clock.advance(30.0), 3);  // the machine slept half a minute
-  EXPECT_EQ(clock.advance(0), 0);     // the backlog is gone
+  EXPECT_EQ(clock.advance(30.0), 3);             // the machine slept half a minute
+  EXPECT_EQ(clock.advance(0), 0);                // the backlog is gone
   EXPECT_EQ(clock.advance(2.0 / 24 + 1e-9), 2);  // a short hitch is caught up in full
 }

@@ -28,8 +28,15 @@ TEST_F(ThreeFrames, MovesLandInsideTheTimelineAndRunTheLandedScript) {
   struct Case {
     double target;
     int lands;
-  } cases[] = {{2, 2}, {3, 3}, {1, 1}, {0, 1}, {-3, 1}, {9, 3}, {std::nan(""), 1},
-               {std::numeric_limits<double>::infinity(), 3}, {-std::numeric_limits<double>::infinity(), 1}};
+  } cases[] = {{2, 2},
+               {3, 3},
+               {1, 1},
+               {0, 1},
+               {-3, 1},
+               {9, 3},
+               {std::nan(""), 1},
+               {std::numeric_limits<double>::infinity(), 3},
+               {-std::numeric_limits<double>::infinity(), 1}};
   for (const auto& c : cases) {
     clip->stopAt(c.target);
     EXPECT_EQ(clip->frame(), c.lands) << c.target;

@@ -44,7 +44,8 @@ struct TinyWorld {
   }
   // A script that notes down "<instance name>:<frame>".
   Script noteFrame() {
-    return [this](Clip& c) { notes.push_back((c.name().empty() ? "root" : c.name()) + ":" + std::to_string(c.frame())); };
+    return
+        [this](Clip& c) { notes.push_back((c.name().empty() ? "root" : c.name()) + ":" + std::to_string(c.frame())); };
   }
   // The notes so far, then forgets them.
   std::vector<std::string> take() {

@@ -46,7 +46,9 @@ std::string whyNotClickable(const Stage& stage, const Clip& button) {
   if (!button.alive()) return "gone";
   if (!button.kind().button) return "not a button";
   for (const Clip* at = &button; at && !at->isNull(); at = at->alive() ? &at->parent() : nullptr) {
-    if (!at->visible()) return at == &button ? "hidden" : "hidden (under hidden " + (at->name().empty() ? at->kind().id : at->name()) + ")";
+    if (!at->visible())
+      return at == &button ? "hidden"
+                           : "hidden (under hidden " + (at->name().empty() ? at->kind().id : at->name()) + ")";
     if (at == &stage.root()) break;
   }
   if (!stage.clickable(button)) {
@@ -69,7 +71,8 @@ Verdict evaluate(const Check& check, const CheckContext& cx) {
         return {Verdict::Kind::Fails, quote(lines[i])};
       }
       if (check.kind == K::NoEvent) return {};
-      return {Verdict::Kind::Fails, "no such effect (" + std::to_string(lines.size() - cx.log.markedFrom()) + " since the mark)"};
+      return {Verdict::Kind::Fails,
+              "no such effect (" + std::to_string(lines.size() - cx.log.markedFrom()) + " since the mark)"};
     }
     case K::Slot:
     case K::SlotAbsent: {
@@ -85,8 +88,7 @@ Verdict evaluate(const Check& check, const CheckContext& cx) {
       if (!cx.stage.launched()) return {Verdict::Kind::Broken, "the game has not been launched"};
       return fromNumber(cx.stage.root().frame(), check.op, check.value.number);
     }
-    case K::Prop:
-      break;
+    case K::Prop: break;
   }
   Clip* c = resolve(cx.stage, check.path);
   if (check.prop == Prop::Exists) return fromBool(c != nullptr, check.op, check.value.boolean);

@@ -43,7 +43,8 @@ void write(const Stage& stage, const Clip& c, std::ostream& out, int depth) {
   out << pad << "{\"name\": " << jsonString(name) << ", \"kind\": " << jsonString(c.kind().id)
       << ", \"frame\": " << c.frame() << ", \"frames\": " << c.totalFrames()
       << ", \"playing\": " << (c.playing() ? "true" : "false") << ", \"visible\": " << (c.visible() ? "true" : "false")
-      << ", \"x\": " << jsonNumber(c.x()) << ", \"y\": " << jsonNumber(c.y()) << ", \"alpha\": " << jsonNumber(c.alpha());
+      << ", \"x\": " << jsonNumber(c.x()) << ", \"y\": " << jsonNumber(c.y())
+      << ", \"alpha\": " << jsonNumber(c.alpha());
   if (c.kind().textField || !c.text().empty()) out << ", \"text\": " << jsonString(c.text());
   if (c.kind().button) out << ", \"clickable\": " << (stage.clickable(c) ? "true" : "false");
   const auto& children = c.children();

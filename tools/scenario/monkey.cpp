@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -90,9 +90,7 @@ bool onStage(const Stage& stage, const Clip& c) {
   return !b.empty() && b.overlaps(Rect{0, 0, kStageWidth, kStageHeight});
 }
 
-bool looksLikeDropZone(std::string_view name) {
-  return name.substr(0, 6) == "target" || name.substr(0, 5) == "kolam";
-}
+bool looksLikeDropZone(std::string_view name) { return name.substr(0, 6) == "target" || name.substr(0, 5) == "kolam"; }
 
 // Walks the shown part of the tree. Only clips a script can name are listed: every ancestor
 // named, and the first of its siblings with its name.
@@ -287,8 +285,9 @@ void Monkey::printFinalState() {
 
 void Monkey::idle() {
   uint64_t r = below(100);
-  int64_t n = r < 70 ? 1 + static_cast<int64_t>(below(24)) : r < 95 ? 25 + static_cast<int64_t>(below(216))
-                                                                     : 241 + static_cast<int64_t>(below(2160));
+  int64_t n = r < 70   ? 1 + static_cast<int64_t>(below(24))
+              : r < 95 ? 25 + static_cast<int64_t>(below(216))
+                       : 241 + static_cast<int64_t>(below(2160));
   Command c;
   c.kind = Command::Kind::Frames;
   c.count = n;

@@ -27,7 +27,7 @@ struct MonkeyOptions {
 
 struct MonkeyResult {
   bool ok = true;
-  int64_t events = 0;   // events played
+  int64_t events = 0;     // events played
   int64_t failedAt = -1;  // index of the event after which an invariant failed
   std::string violation;
   int64_t launches = 0;

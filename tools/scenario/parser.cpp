@@ -26,10 +26,9 @@ std::optional<Op> readOp(const Token& t) {
 std::optional<Prop> readProp(const Token& t) {
   if (t.quoted) return std::nullopt;
   static constexpr std::pair<std::string_view, Prop> table[] = {
-      {"text", Prop::Text},       {"number", Prop::Number}, {"frame", Prop::Frame},
-      {"playing", Prop::Playing}, {"visible", Prop::Visible}, {"exists", Prop::Exists},
-      {"x", Prop::X},             {"y", Prop::Y},           {"alpha", Prop::Alpha},
-      {"clickable", Prop::Clickable},
+      {"text", Prop::Text},       {"number", Prop::Number},       {"frame", Prop::Frame}, {"playing", Prop::Playing},
+      {"visible", Prop::Visible}, {"exists", Prop::Exists},       {"x", Prop::X},         {"y", Prop::Y},
+      {"alpha", Prop::Alpha},     {"clickable", Prop::Clickable},
   };
   for (const auto& [name, prop] : table)
     if (t.text == name) return prop;
@@ -78,7 +77,8 @@ bool wholeCount(const Token& t, int64_t& out, std::string& error, std::string_vi
 bool readValue(const Token& t, Prop prop, Op op, Value& out, std::string& error) {
   if (isBoolProp(prop)) {
     if (t.quoted || (t.text != "true" && t.text != "false")) {
-      error = std::string(propName(prop)) + " is compared with true or false, not " + (t.quoted ? quote(t.text) : t.text);
+      error =
+          std::string(propName(prop)) + " is compared with true or false, not " + (t.quoted ? quote(t.text) : t.text);
       return false;
     }
     if (op != Op::Eq && op != Op::Ne) {
@@ -183,8 +183,9 @@ bool parseCondition(const std::vector<Token>& w, size_t from, size_t to, Check& 
     return readNumberComparison(w[from + 3], w[from + 4], c, "a slot", error);
   }
   if (n != 4) {
-    error = "a check is PATH PROP OP VALUE, step OP N, slot NAME KEY OP V, slot NAME KEY absent, "
-            "event \"TEXT\" or noevent \"TEXT\"";
+    error =
+        "a check is PATH PROP OP VALUE, step OP N, slot NAME KEY OP V, slot NAME KEY absent, "
+        "event \"TEXT\" or noevent \"TEXT\"";
     return false;
   }
   if (!validPath(head, error)) return false;
@@ -268,7 +269,10 @@ bool parseWords(const std::vector<Token>& w, Command& c, std::string& error) {
   }
   if (cmd == "launch" || cmd == "release" || cmd == "deactivate" || cmd == "mark") {
     if (!expectCount(w, 1, error)) return false;
-    c.kind = cmd == "launch" ? K::Launch : cmd == "release" ? K::Release : cmd == "deactivate" ? K::Deactivate : K::Mark;
+    c.kind = cmd == "launch"       ? K::Launch
+             : cmd == "release"    ? K::Release
+             : cmd == "deactivate" ? K::Deactivate
+                                   : K::Mark;
     return true;
   }
   if (cmd == "frames") {
@@ -280,8 +284,7 @@ bool parseWords(const std::vector<Token>& w, Command& c, std::string& error) {
     if (!expectCount(w, 2, error)) return false;
     auto s = bareNumber(w[1]);
     double frames = s ? *s * kFramesPerSecond : std::nan("");
-    if (!s || !std::isfinite(frames) || frames < 0 || frames > 1e12 ||
-        std::fabs(frames - std::round(frames)) > 1e-9) {
+    if (!s || !std::isfinite(frames) || frames < 0 || frames > 1e12 || std::fabs(frames - std::round(frames)) > 1e-9) {
       error = "seconds must make a whole number of frames at 24 a second, not " + w[1].text;
       return false;
     }

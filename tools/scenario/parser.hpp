@@ -28,7 +28,7 @@ struct Value {
 struct Check {
   enum class Kind { Prop, Step, Slot, SlotAbsent, Event, NoEvent };
   Kind kind = Kind::Prop;
-  std::string path;       // Prop
+  std::string path;        // Prop
   Prop prop = Prop::Text;  // Prop
   Op op = Op::Eq;          // Prop, Step, Slot
   Value value;             // Prop, Step, Slot
@@ -39,22 +39,37 @@ struct Check {
 
 struct Command {
   enum class Kind {
-    Slot, Seed, Random,  // set-up
-    Launch, Frames, Until, Click, Drag, Press, MoveTo, MoveBy, Release, Key, Deactivate, Set, Mark,
-    Expect, Dump,
+    Slot,
+    Seed,
+    Random,  // set-up
+    Launch,
+    Frames,
+    Until,
+    Click,
+    Drag,
+    Press,
+    MoveTo,
+    MoveBy,
+    Release,
+    Key,
+    Deactivate,
+    Set,
+    Mark,
+    Expect,
+    Dump,
   };
   Kind kind = Kind::Mark;
   int line = 0;
-  std::string path, path2;   // Click/Press/MoveTo/Set/Dump: path; Drag: handle, zone
-  std::string slot, key;     // Slot
-  double number = 0;         // Slot value
-  double dx = 0, dy = 0;     // MoveBy
-  int64_t count = 0;         // Frames (also from seconds), Until's limit
-  uint64_t seed = 0;         // Seed
+  std::string path, path2;     // Click/Press/MoveTo/Set/Dump: path; Drag: handle, zone
+  std::string slot, key;       // Slot
+  double number = 0;           // Slot value
+  double dx = 0, dy = 0;       // MoveBy
+  int64_t count = 0;           // Frames (also from seconds), Until's limit
+  uint64_t seed = 0;           // Seed
   std::vector<double> values;  // Random
-  Key hardKey = Key::Back;   // Key
-  std::string text;          // Set
-  Check check;               // Expect, Until
+  Key hardKey = Key::Back;     // Key
+  std::string text;            // Set
+  Check check;                 // Expect, Until
   bool isSetUp() const { return kind == Kind::Slot || kind == Kind::Seed || kind == Kind::Random; }
 };
 

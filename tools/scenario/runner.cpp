@@ -128,9 +128,7 @@ Outcome Runner::runCommand(const Command& c) {
       if (!stage.launched()) return broken(c.line, "the game has no root sequence");
       afterInput();
       return Outcome::Passed;
-    case K::Mark:
-      t_.log->mark();
-      return Outcome::Passed;
+    case K::Mark: t_.log->mark(); return Outcome::Passed;
     case K::Expect: {
       Verdict v = evaluate(c.check, CheckContext{stage, *t_.log, t_.stored});
       if (v.holds()) return Outcome::Passed;
@@ -143,8 +141,7 @@ Outcome Runner::runCommand(const Command& c) {
       if (at) dumpJson(stage, *at, t_.dump ? *t_.dump : report_);
       return o;
     }
-    default:
-      break;
+    default: break;
   }
   // Running commands.
   if (!stage.launched()) return broken(c.line, "the game is not launched yet");
@@ -218,8 +215,7 @@ Outcome Runner::runCommand(const Command& c) {
       afterInput();
       return o;
     }
-    default:
-      return o;
+    default: return o;
   }
 }
 

@@ -27,8 +27,8 @@ struct Look {
 
 // A child of a kind, existing on frames [first, last] of its parent.
 struct Placement {
-  std::string name;     // instance name ("" for unnamed)
-  std::string kindId;   // resolved when the library is linked
+  std::string name;    // instance name ("" for unnamed)
+  std::string kindId;  // resolved when the library is linked
   int first = 1;
   int last = 1;
   double x = 0, y = 0;
@@ -91,7 +91,10 @@ class KindLibrary {
   // empty one-frame clip so that a partial game still runs).
   std::vector<std::string> link(bool strict = true);
   size_t size() const { return kinds_.size(); }
-  template <class F> void forEach(F&& f) const { for (const auto& k : kinds_) f(k); }
+  template <class F>
+  void forEach(F&& f) const {
+    for (const auto& k : kinds_) f(k);
+  }
 
  private:
   std::deque<ClipKind> kinds_;

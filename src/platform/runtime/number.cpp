@@ -14,17 +14,26 @@ bool isPlainDecimal(std::string_view s) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t mantissaDigits = 0;
-  while (i < s.size() && isDigit(s[i])) { ++i; ++mantissaDigits; }
+  while (i < s.size() && isDigit(s[i])) {
+    ++i;
+    ++mantissaDigits;
+  }
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && isDigit(s[i])) { ++i; ++mantissaDigits; }
+    while (i < s.size() && isDigit(s[i])) {
+      ++i;
+      ++mantissaDigits;
+    }
   }
   if (mantissaDigits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t expDigits = 0;
-    while (i < s.size() && isDigit(s[i])) { ++i; ++expDigits; }
+    while (i < s.size() && isDigit(s[i])) {
+      ++i;
+      ++expDigits;
+    }
     if (expDigits == 0) return false;
   }
   return i == s.size();

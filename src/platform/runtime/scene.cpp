@@ -77,12 +77,14 @@ int TimerRef::repeatCount() const {
 
 void TimerRef::onTick(std::function<void()> handler) const {
   if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_)) t->tick.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
+  if (auto* t = stage_->slot(index_, generation_))
+    t->tick.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
 }
 
 void TimerRef::onComplete(std::function<void()> handler) const {
   if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_)) t->complete.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
+  if (auto* t = stage_->slot(index_, generation_))
+    t->complete.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
 }
 
 // ---------------------------------------------------------------- Clip

@@ -123,7 +123,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setPosition(double x, double y);
   double alpha() const { return alpha_; }
   void setAlpha(double a);
-  Rect ownBox() const;  // the look's box in the parent's coordinates
+  Rect ownBox() const;         // the look's box in the parent's coordinates
   bool shownOnScreen() const;  // itself and every ancestor visible
 
   // Text fields: the text, and the text read or written as a farm field.
@@ -230,12 +230,12 @@ class Stage {
 
   // Input, handled between steps.
   bool clickable(const Clip& button) const;
-  bool click(Clip& button);               // a player's click on a button; false when refused
-  void pointerDown(double x, double y);   // the desktop's mouse
+  bool click(Clip& button);              // a player's click on a button; false when refused
+  void pointerDown(double x, double y);  // the desktop's mouse
   void pointerMove(double x, double y);
   void pointerUp(double x, double y);
-  bool press(Clip& target);               // press at the centre of a clip; false when nothing takes it
-  void release();                         // release at the pointer's position
+  bool press(Clip& target);  // press at the centre of a clip; false when nothing takes it
+  void release();            // release at the pointer's position
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
   Clip* dragged() const { return dragged_.get(); }

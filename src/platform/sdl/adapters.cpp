@@ -47,7 +47,8 @@ bool MixerSound::isMusic(std::string_view file) { return file == "mainmenu.mp3" 
 bool MixerSound::safeName(std::string_view file) {
   if (file.empty() || file.size() > 64 || file.front() == '.') return false;
   return std::all_of(file.begin(), file.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
   });
 }
 

@@ -62,7 +62,8 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen) {
     }
     SDL_FreeSurface(icon);
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = SDL_CreateRenderer(window_, -1,
+                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     std::fprintf(stderr, "fishfarm: no renderer: %s\n", SDL_GetError());
@@ -166,8 +167,10 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
       if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         Key k;
-        if (e.key.keysym.sym == SDLK_F11) win.toggleFullscreen();
-        else if (keyFor(e.key.keysym.sym, k)) stage.key(k);
+        if (e.key.keysym.sym == SDLK_F11)
+          win.toggleFullscreen();
+        else if (keyFor(e.key.keysym.sym, k))
+          stage.key(k);
       }
     }
     if (quit) break;

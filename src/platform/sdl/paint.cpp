@@ -65,7 +65,8 @@ Rgba Rgba::withAlpha(double a01) const { return {r, g, b, channel(a * a01)}; }
 Rgba Rgba::lighter(double t) const { return mix({255, 255, 255, a}, t); }
 Rgba Rgba::darker(double t) const { return mix({0, 0, 0, a}, t); }
 Rgba Rgba::mix(Rgba o, double t) const {
-  return {channel(r + (o.r - r) * t), channel(g + (o.g - g) * t), channel(b + (o.b - b) * t), channel(a + (o.a - a) * t)};
+  return {channel(r + (o.r - r) * t), channel(g + (o.g - g) * t), channel(b + (o.b - b) * t),
+          channel(a + (o.a - a) * t)};
 }
 
 Rgba Fill::at(float y) const {
@@ -190,7 +191,9 @@ void Painter::star(float cx, float cy, float outer, float inner, const Fill& fil
 void Painter::line(Pt a, Pt b, float width, Rgba col) {
   Pt n = normalOf(a, b);
   float h = width / 2;
-  polygon({{a.x + n.x * h, a.y + n.y * h}, {b.x + n.x * h, b.y + n.y * h}, {b.x - n.x * h, b.y - n.y * h},
+  polygon({{a.x + n.x * h, a.y + n.y * h},
+           {b.x + n.x * h, b.y + n.y * h},
+           {b.x - n.x * h, b.y - n.y * h},
            {a.x - n.x * h, a.y - n.y * h}},
           col);
 }

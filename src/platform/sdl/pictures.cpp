@@ -47,8 +47,8 @@ namespace {
 float progress(const Subject& s) { return s.frames > 1 ? float(s.frame - 1) / float(s.frames - 1) : 1.0f; }
 
 // Fixed words on a picture, fitted into its box.
-void words(Canvas& cv, std::string_view text, float x, float y, float w, float h, float size, Rgba color, bool bold = true,
-           bool shadow = false) {
+void words(Canvas& cv, std::string_view text, float x, float y, float w, float h, float size, Rgba color,
+           bool bold = true, bool shadow = false) {
   TextStyle st;
   st.size = size;
   st.bold = bold;
@@ -79,7 +79,8 @@ void panel(Canvas& cv, const Subject& s) {
   p.shadow(s.x + 3, s.y + 6, s.w, s.h, r, 14, kShadow);
   p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.12), c.darker(0.05), s.y, s.y + s.h));
   float border = std::clamp(minSide(s) * 0.03f, 2.0f, 5.0f);
-  p.roundRectOutline(s.x + border / 2, s.y + border / 2, s.w - border, s.h - border, r - border / 2, border, c.darker(0.35));
+  p.roundRectOutline(s.x + border / 2, s.y + border / 2, s.w - border, s.h - border, r - border / 2, border,
+                     c.darker(0.35));
   p.roundRect(s.x + r * 0.6f, s.y + border * 1.6f, s.w - r * 1.2f, std::min(8.0f, s.h * 0.06f), 4,
               kWhite.withAlpha(0.35));
   if (s.caption.empty()) return;
@@ -172,7 +173,8 @@ void marker(Canvas& cv, const Subject& s) {
   p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.2), c.darker(0.1), s.y, s.y + s.h));
   p.roundRectOutline(s.x + 1.5f, s.y + 1.5f, s.w - 3, s.h - 3, r - 1.5f, 3, kWhite);
   bool light = int(c.r) + c.g + c.b > 560;
-  words(cv, s.caption, s.x + 4, s.y + 1, s.w - 8, s.h - 2, captionSize(s, s.h * 0.55f), light ? Rgba{120, 60, 20, 255} : kWhite);
+  words(cv, s.caption, s.x + 4, s.y + 1, s.w - 8, s.h - 2, captionSize(s, s.h * 0.55f),
+        light ? Rgba{120, 60, 20, 255} : kWhite);
 }
 
 void title(Canvas& cv, const Subject& s) {
@@ -274,13 +276,17 @@ void backdropScene(Canvas& cv, const Subject& s) {
     cloud(p, x + w * 0.15f, y + h * 0.16f, h * 0.07f, 0.9);
     cloud(p, x + w * 0.52f, y + h * 0.1f, h * 0.05f, 0.75);
     cloud(p, x + w * 0.83f, y + h * 0.2f, h * 0.08f, 0.85);
-    hill(p, x - w * 0.1f, x + w * 1.1f, y + h * 0.8f, h * 0.12f, Fill(Rgba{165, 215, 140, 255}, Rgba{130, 190, 110, 255}, y + h * 0.66f, y + h));
-    hill(p, x - w * 0.2f, x + w * 0.6f, y + h * 0.82f, h * 0.2f, Fill(Rgba{140, 205, 110, 255}, Rgba{100, 170, 80, 255}, y + h * 0.6f, y + h));
-    hill(p, x + w * 0.35f, x + w * 1.2f, y + h * 0.86f, h * 0.18f, Fill(Rgba{120, 190, 95, 255}, Rgba{85, 150, 70, 255}, y + h * 0.66f, y + h));
+    hill(p, x - w * 0.1f, x + w * 1.1f, y + h * 0.8f, h * 0.12f,
+         Fill(Rgba{165, 215, 140, 255}, Rgba{130, 190, 110, 255}, y + h * 0.66f, y + h));
+    hill(p, x - w * 0.2f, x + w * 0.6f, y + h * 0.82f, h * 0.2f,
+         Fill(Rgba{140, 205, 110, 255}, Rgba{100, 170, 80, 255}, y + h * 0.6f, y + h));
+    hill(p, x + w * 0.35f, x + w * 1.2f, y + h * 0.86f, h * 0.18f,
+         Fill(Rgba{120, 190, 95, 255}, Rgba{85, 150, 70, 255}, y + h * 0.66f, y + h));
     p.rect(x, y + h * 0.86f, w, h * 0.14f, Fill(Rgba{95, 165, 80, 255}, Rgba{75, 140, 62, 255}, y + h * 0.86f, y + h));
   } else {
     for (int i = 0; i < 7; ++i)
-      p.circle(x + w * (0.08f + 0.14f * float(i)), y + h * (0.25f + 0.5f * float(i % 2)), h * 0.16f, kWhite.withAlpha(0.06));
+      p.circle(x + w * (0.08f + 0.14f * float(i)), y + h * (0.25f + 0.5f * float(i % 2)), h * 0.16f,
+               kWhite.withAlpha(0.06));
     p.rect(x, y + h * 0.85f, w, h * 0.15f, Fill(c.withAlpha(0), c.darker(0.2), y + h * 0.85f, y + h));
   }
 }
@@ -341,11 +347,15 @@ void ripples(Canvas& cv, float cx, float cy, float rx, float ry, double t) {
 void fishShape(Painter& p, float cx, float cy, float len, float dir, Rgba c) {
   float h = len * 0.42f;
   float tailX = cx - dir * len * 0.5f;
-  p.polygon({{tailX + dir * len * 0.05f, cy}, {tailX - dir * len * 0.28f, cy - h * 0.7f}, {tailX - dir * len * 0.2f, cy},
+  p.polygon({{tailX + dir * len * 0.05f, cy},
+             {tailX - dir * len * 0.28f, cy - h * 0.7f},
+             {tailX - dir * len * 0.2f, cy},
              {tailX - dir * len * 0.28f, cy + h * 0.7f}},
             c.darker(0.15));
   p.ellipse(cx, cy, len * 0.5f, h / 2, Fill(c.lighter(0.25), c.darker(0.1), cy - h / 2, cy + h / 2));
-  p.polygon({{cx - dir * len * 0.1f, cy - h * 0.4f}, {cx + dir * len * 0.08f, cy - h * 0.75f}, {cx + dir * len * 0.18f, cy - h * 0.35f}},
+  p.polygon({{cx - dir * len * 0.1f, cy - h * 0.4f},
+             {cx + dir * len * 0.08f, cy - h * 0.75f},
+             {cx + dir * len * 0.18f, cy - h * 0.35f}},
             c.darker(0.1));
   p.circle(cx + dir * len * 0.3f, cy - h * 0.08f, std::max(1.5f, len * 0.07f), kWhite);
   p.circle(cx + dir * len * 0.32f, cy - h * 0.08f, std::max(1.0f, len * 0.04f), Rgba{20, 20, 30, 255});
@@ -424,7 +434,9 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
         float fx = ix + dir * irx * 0.7f * (2 * phase - 1);
         float fy = iy + iry * 0.6f * (float((i * 37) % 11) / 10.0f * 2 - 1) * 0.8f;
         float len = std::clamp(irx * 0.16f, 14.0f, 34.0f);
-        Rgba fc = (i % 3 == 0) ? Rgba{255, 140, 66, 230} : (i % 3 == 1) ? Rgba{240, 200, 80, 230} : Rgba{230, 110, 90, 230};
+        Rgba fc = (i % 3 == 0)   ? Rgba{255, 140, 66, 230}
+                  : (i % 3 == 1) ? Rgba{240, 200, 80, 230}
+                                 : Rgba{230, 110, 90, 230};
         if (!cv.stamps) {
           fishShape(p, fx, fy, len, dir, fc);
           continue;
@@ -444,8 +456,8 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
     return;
   }
   char key[160];
-  std::snprintf(key, sizeof key, "pondtop|%.*s|%.1f|%.1f|%.1f|%.*s", int(kind.size()), kind.data(), s.w, s.h, s.fontSize,
-                int(s.caption.size()), s.caption.data());
+  std::snprintf(key, sizeof key, "pondtop|%.*s|%.1f|%.1f|%.1f|%.*s", int(kind.size()), kind.data(), s.w, s.h,
+                s.fontSize, int(s.caption.size()), s.caption.data());
   cv.stamps->stamp(key, s.x, s.y, s.w, s.h, [&s, kind](Canvas& at, float x, float y) {
     Subject moved = s;
     moved.x = x;
@@ -482,11 +494,16 @@ void truck(Canvas& cv, const Subject& s) {
     p.line({lx, boxY + 6}, {lx, boxY + boxH - 6}, 2, c.darker(0.2).withAlpha(0.5));
   }
   float cabY = y + h * 0.28f, cabH = h * 0.5f;
-  p.polygon({{x + cabW * 0.25f, cabY}, {x + cabW, cabY}, {x + cabW, cabY + cabH}, {x + 2, cabY + cabH},
+  p.polygon({{x + cabW * 0.25f, cabY},
+             {x + cabW, cabY},
+             {x + cabW, cabY + cabH},
+             {x + 2, cabY + cabH},
              {x + 2, cabY + cabH * 0.45f}},
             Fill(Rgba{245, 245, 240, 255}, Rgba{205, 205, 200, 255}, cabY, cabY + cabH));
-  p.polygon({{x + cabW * 0.32f, cabY + cabH * 0.1f}, {x + cabW * 0.85f, cabY + cabH * 0.1f},
-             {x + cabW * 0.85f, cabY + cabH * 0.45f}, {x + cabW * 0.12f, cabY + cabH * 0.45f}},
+  p.polygon({{x + cabW * 0.32f, cabY + cabH * 0.1f},
+             {x + cabW * 0.85f, cabY + cabH * 0.1f},
+             {x + cabW * 0.85f, cabY + cabH * 0.45f},
+             {x + cabW * 0.12f, cabY + cabH * 0.45f}},
             Fill(Rgba{170, 220, 245, 255}, Rgba{110, 170, 210, 255}, cabY, cabY + cabH * 0.45f));
   p.rect(x + 2, cabY + cabH * 0.72f, 10, 8, Rgba{255, 220, 90, 255});
   wheel(p, x + cabW * 0.45f, ground - wheelR, wheelR);
@@ -504,21 +521,25 @@ void sack(Canvas& cv, const Subject& s) {
   Rgba c = colorOr(s, Rgba{214, 178, 120, 255});
   float x = s.x, y = s.y, w = s.w, h = s.h;
   p.ellipse(x + w / 2, y + h * 0.96f, w * 0.42f, h * 0.05f, kShadow);
-  std::vector<Pt> body{{x + w * 0.3f, y + h * 0.2f}, {x + w * 0.7f, y + h * 0.2f}, {x + w * 0.88f, y + h * 0.45f},
+  std::vector<Pt> body{{x + w * 0.3f, y + h * 0.2f},  {x + w * 0.7f, y + h * 0.2f},  {x + w * 0.88f, y + h * 0.45f},
                        {x + w * 0.92f, y + h * 0.8f}, {x + w * 0.8f, y + h * 0.95f}, {x + w * 0.2f, y + h * 0.95f},
                        {x + w * 0.08f, y + h * 0.8f}, {x + w * 0.12f, y + h * 0.45f}};
   p.polygon(body, Fill(c.lighter(0.15), c.darker(0.15), y, y + h));
   p.polyline(body, 2, c.darker(0.4), true);
-  p.polygon({{x + w * 0.32f, y + h * 0.05f}, {x + w * 0.68f, y + h * 0.05f}, {x + w * 0.6f, y + h * 0.22f},
+  p.polygon({{x + w * 0.32f, y + h * 0.05f},
+             {x + w * 0.68f, y + h * 0.05f},
+             {x + w * 0.6f, y + h * 0.22f},
              {x + w * 0.4f, y + h * 0.22f}},
             c.darker(0.05));
   p.roundRect(x + w * 0.36f, y + h * 0.18f, w * 0.28f, h * 0.06f, 3, Rgba{150, 60, 40, 255});
   float ly = y + h * 0.45f, lh = h * 0.3f;
   p.roundRect(x + w * 0.2f, ly, w * 0.6f, lh, 5, Rgba{255, 250, 235, 240});
   if (!s.caption.empty()) {
-    words(cv, s.caption, x + w * 0.2f + 2, ly + 1, w * 0.6f - 4, lh - 2, captionSize(s, lh * 0.55f), Rgba{120, 70, 30, 255});
+    words(cv, s.caption, x + w * 0.2f + 2, ly + 1, w * 0.6f - 4, lh - 2, captionSize(s, lh * 0.55f),
+          Rgba{120, 70, 30, 255});
   } else {
-    for (int i = 0; i < 3; ++i) p.circle(x + w * (0.38f + 0.12f * float(i)), ly + lh / 2, lh * 0.14f, Rgba{160, 110, 60, 255});
+    for (int i = 0; i < 3; ++i)
+      p.circle(x + w * (0.38f + 0.12f * float(i)), ly + lh / 2, lh * 0.14f, Rgba{160, 110, 60, 255});
   }
 }
 
@@ -531,7 +552,8 @@ void bottle(Canvas& cv, const Subject& s) {
   p.roundRect(cx - w * 0.14f, y + h * 0.02f, w * 0.28f, h * 0.12f, 3, Rgba{60, 80, 120, 255});
   p.roundRect(cx - w * 0.11f, y + h * 0.12f, w * 0.22f, h * 0.14f, 2, Rgba{220, 240, 250, 220});
   p.roundRect(x + w * 0.18f, y + h * 0.24f, w * 0.64f, h * 0.72f, w * 0.16f, Rgba{225, 240, 250, 230});
-  p.roundRect(x + w * 0.22f, y + h * 0.42f, w * 0.56f, h * 0.5f, w * 0.12f, Fill(c.lighter(0.2), c.darker(0.15), y + h * 0.42f, y + h * 0.92f));
+  p.roundRect(x + w * 0.22f, y + h * 0.42f, w * 0.56f, h * 0.5f, w * 0.12f,
+              Fill(c.lighter(0.2), c.darker(0.15), y + h * 0.42f, y + h * 0.92f));
   float ly = y + h * 0.5f, lh = h * 0.3f, lx = x + w * 0.26f, lw = w * 0.48f;
   p.roundRect(lx, ly, lw, lh, 4, kWhite);
   float cc = std::min(lw, lh) * 0.32f;
@@ -546,11 +568,11 @@ void seedBag(Canvas& cv, const Subject& s) {
   Rgba c = colorOr(s, Rgba{170, 220, 250, 255});
   float x = s.x, y = s.y, w = s.w, h = s.h;
   p.ellipse(x + w / 2, y + h * 0.96f, w * 0.4f, h * 0.05f, kShadow);
-  std::vector<Pt> bag{{x + w * 0.4f, y + h * 0.14f}, {x + w * 0.6f, y + h * 0.14f}, {x + w * 0.88f, y + h * 0.5f},
-                      {x + w * 0.9f, y + h * 0.8f}, {x + w * 0.75f, y + h * 0.95f}, {x + w * 0.25f, y + h * 0.95f},
-                      {x + w * 0.1f, y + h * 0.8f}, {x + w * 0.12f, y + h * 0.5f}};
+  std::vector<Pt> bag{{x + w * 0.4f, y + h * 0.14f}, {x + w * 0.6f, y + h * 0.14f},  {x + w * 0.88f, y + h * 0.5f},
+                      {x + w * 0.9f, y + h * 0.8f},  {x + w * 0.75f, y + h * 0.95f}, {x + w * 0.25f, y + h * 0.95f},
+                      {x + w * 0.1f, y + h * 0.8f},  {x + w * 0.12f, y + h * 0.5f}};
   p.polygon(bag, c.withAlpha(0.85));
-  std::vector<Pt> water{{x + w * 0.13f, y + h * 0.5f}, {x + w * 0.87f, y + h * 0.5f}, {x + w * 0.9f, y + h * 0.8f},
+  std::vector<Pt> water{{x + w * 0.13f, y + h * 0.5f},  {x + w * 0.87f, y + h * 0.5f},  {x + w * 0.9f, y + h * 0.8f},
                         {x + w * 0.75f, y + h * 0.95f}, {x + w * 0.25f, y + h * 0.95f}, {x + w * 0.1f, y + h * 0.8f}};
   p.polygon(water, Fill(kWater.withAlpha(0.75), kDeepWater.withAlpha(0.85), y + h * 0.5f, y + h));
   fishShape(p, x + w * 0.38f, y + h * 0.66f, w * 0.26f, 1, Rgba{255, 150, 70, 255});
@@ -591,12 +613,15 @@ void excavator(Canvas& cv, const Subject& s) {
   // Tracks.
   float ty = y + h * 0.72f, th = h * 0.2f;
   p.roundRect(x + w * 0.08f, ty, w * 0.62f, th, th / 2, Rgba{55, 55, 60, 255});
-  for (int i = 0; i < 4; ++i) p.circle(x + w * (0.16f + 0.155f * float(i)), ty + th / 2, th * 0.33f, Rgba{120, 120, 128, 255});
+  for (int i = 0; i < 4; ++i)
+    p.circle(x + w * (0.16f + 0.155f * float(i)), ty + th / 2, th * 0.33f, Rgba{120, 120, 128, 255});
   // Body and cab.
   float by = y + h * 0.45f;
   p.roundRect(x + w * 0.1f, by, w * 0.55f, h * 0.28f, 6, Fill(c.lighter(0.2), c.darker(0.1), by, by + h * 0.28f));
-  p.roundRect(x + w * 0.14f, y + h * 0.2f, w * 0.28f, h * 0.28f, 6, Fill(c.lighter(0.2), c.darker(0.05), y + h * 0.2f, y + h * 0.48f));
-  p.roundRect(x + w * 0.18f, y + h * 0.24f, w * 0.18f, h * 0.16f, 4, Fill(Rgba{170, 220, 245, 255}, Rgba{110, 170, 210, 255}, y + h * 0.24f, y + h * 0.4f));
+  p.roundRect(x + w * 0.14f, y + h * 0.2f, w * 0.28f, h * 0.28f, 6,
+              Fill(c.lighter(0.2), c.darker(0.05), y + h * 0.2f, y + h * 0.48f));
+  p.roundRect(x + w * 0.18f, y + h * 0.24f, w * 0.18f, h * 0.16f, 4,
+              Fill(Rgba{170, 220, 245, 255}, Rgba{110, 170, 210, 255}, y + h * 0.24f, y + h * 0.4f));
   // Boom, stick and bucket, swinging as the clip plays.
   Pt shoulder{x + w * 0.55f, y + h * 0.5f};
   float a1 = -0.9f + swing;
@@ -606,8 +631,10 @@ void excavator(Canvas& cv, const Subject& s) {
   p.line(shoulder, elbow, h * 0.09f, c.darker(0.1));
   p.line(elbow, wrist, h * 0.07f, c.darker(0.15));
   p.circle(elbow.x, elbow.y, h * 0.05f, Rgba{80, 80, 85, 255});
-  p.polygon({{wrist.x - w * 0.06f, wrist.y - h * 0.02f}, {wrist.x + w * 0.06f, wrist.y - h * 0.04f},
-             {wrist.x + w * 0.03f, wrist.y + h * 0.12f}, {wrist.x - w * 0.05f, wrist.y + h * 0.1f}},
+  p.polygon({{wrist.x - w * 0.06f, wrist.y - h * 0.02f},
+             {wrist.x + w * 0.06f, wrist.y - h * 0.04f},
+             {wrist.x + w * 0.03f, wrist.y + h * 0.12f},
+             {wrist.x - w * 0.05f, wrist.y + h * 0.1f}},
             Rgba{90, 90, 96, 255});
   p.ellipse(wrist.x, wrist.y + h * 0.14f, w * 0.06f, h * 0.03f, kSoil);
   captionBelow(cv, s);
@@ -625,8 +652,12 @@ void splash(Canvas& cv, const Subject& s) {
   p.ring(cx, base, s.w * (0.08f + 0.18f * t), s.h * (0.03f + 0.06f * t), 3, kWhite.withAlpha(0.6 * fade));
   float crownH = s.h * 0.35f * std::sin(std::min(1.0f, t * 1.6f) * kPi);
   if (crownH > 1) {
-    p.polygon({{cx - s.w * 0.16f, base}, {cx - s.w * 0.1f, base - crownH}, {cx - s.w * 0.03f, base - crownH * 0.6f},
-               {cx, base - crownH * 1.1f}, {cx + s.w * 0.04f, base - crownH * 0.6f}, {cx + s.w * 0.1f, base - crownH},
+    p.polygon({{cx - s.w * 0.16f, base},
+               {cx - s.w * 0.1f, base - crownH},
+               {cx - s.w * 0.03f, base - crownH * 0.6f},
+               {cx, base - crownH * 1.1f},
+               {cx + s.w * 0.04f, base - crownH * 0.6f},
+               {cx + s.w * 0.1f, base - crownH},
                {cx + s.w * 0.16f, base}},
               Fill(kWhite.withAlpha(0.95 * fade), c.withAlpha(0.9 * fade), base - crownH, base));
   }
@@ -686,7 +717,8 @@ void dial(Canvas& cv, const Subject& s) {
   float gap = 0.04f;
   for (int i = 0; i < kSteps; ++i) {
     float a0 = 2 * kPi * float(i) / kSteps + gap, a1 = 2 * kPi * float(i + 1) / kSteps - gap;
-    Rgba wc = i < step ? Rgba{255, 196, 60, 255}.mix(Rgba{240, 110, 50, 255}, float(i) / kSteps) : Rgba{215, 200, 175, 255};
+    Rgba wc =
+        i < step ? Rgba{255, 196, 60, 255}.mix(Rgba{240, 110, 50, 255}, float(i) / kSteps) : Rgba{215, 200, 175, 255};
     p.pie(cx, cy, outer, a0, a1, wc);
   }
   p.circle(cx, cy, inner, Fill(c.lighter(0.3), c.darker(0.04), cy - inner, cy + inner));
@@ -713,8 +745,8 @@ void clockFace(Canvas& cv, const Subject& s) {
   for (int i = 0; i < 12; ++i) {
     float a = 2 * kPi * float(i) / 12;
     float in = i % 3 == 0 ? 0.62f : 0.7f;
-    p.line({cx + r * in * std::sin(a), cy - r * in * std::cos(a)}, {cx + r * 0.78f * std::sin(a), cy - r * 0.78f * std::cos(a)},
-           std::max(1.5f, r * 0.05f), kInk);
+    p.line({cx + r * in * std::sin(a), cy - r * in * std::cos(a)},
+           {cx + r * 0.78f * std::sin(a), cy - r * 0.78f * std::cos(a)}, std::max(1.5f, r * 0.05f), kInk);
   }
   float t = s.frames > 1 ? progress(s) : float(std::fmod(shownSeconds(s) / 60.0, 1.0));
   float m = 2 * kPi * t, hh = 2 * kPi * (t / 12 + 0.25f);
@@ -734,7 +766,9 @@ void stockBin(Canvas& cv, const Subject& s, Rgba c, float level) {
   p.roundRect(bx, by, bw, bh, r, Rgba{250, 245, 235, 255});
   Rgba fillC = level < 0.25f ? Rgba{231, 76, 60, 255} : level < 0.5f ? Rgba{243, 156, 18, 255} : c;
   float in = 3, fh = (bh - 2 * in) * level;
-  if (fh > 1) p.roundRect(bx + in, by + bh - in - fh, bw - 2 * in, fh, std::max(1.0f, r - in), Fill(fillC.lighter(0.2), fillC.darker(0.1), by, by + bh));
+  if (fh > 1)
+    p.roundRect(bx + in, by + bh - in - fh, bw - 2 * in, fh, std::max(1.0f, r - in),
+                Fill(fillC.lighter(0.2), fillC.darker(0.1), by, by + bh));
   for (int i = 1; i < 4; ++i) {
     float ty = by + bh * float(i) / 4;
     p.line({bx + bw * 0.7f, ty}, {bx + bw - in, ty}, 1.5f, kInk.withAlpha(0.35));
@@ -762,7 +796,8 @@ void gauge(Canvas& cv, const Subject& s) {
   if (level > 0.001f) {
     if (vertical) {
       float fh = std::max(ih * level, iw);
-      p.roundRect(ix, iy + ih - fh, iw, fh, r - in, Fill(fillC.lighter(0.25), fillC.darker(0.1), iy + ih - fh, iy + ih));
+      p.roundRect(ix, iy + ih - fh, iw, fh, r - in,
+                  Fill(fillC.lighter(0.25), fillC.darker(0.1), iy + ih - fh, iy + ih));
     } else {
       float fw = std::max(iw * level, ih);
       p.roundRect(ix, iy, fw, ih, r - in, Fill(fillC.lighter(0.25), fillC.darker(0.1), iy, iy + ih));
@@ -835,13 +870,18 @@ void mood(Canvas& cv, const Subject& s) {
   Rgba dark = fur.darker(0.45);
   p.ellipse(cx + 2, cy + r * 0.95f, r * 0.9f, r * 0.12f, kShadow);
   for (float side : {-1.0f, 1.0f}) {
-    p.polygon({{cx + side * r * 0.95f, cy - r * 0.2f}, {cx + side * r * 0.8f, cy - r * 1.15f}, {cx + side * r * 0.25f, cy - r * 0.75f}},
+    p.polygon({{cx + side * r * 0.95f, cy - r * 0.2f},
+               {cx + side * r * 0.8f, cy - r * 1.15f},
+               {cx + side * r * 0.25f, cy - r * 0.75f}},
               fur.darker(0.1));
-    p.polygon({{cx + side * r * 0.78f, cy - r * 0.35f}, {cx + side * r * 0.72f, cy - r * 0.95f}, {cx + side * r * 0.38f, cy - r * 0.7f}},
+    p.polygon({{cx + side * r * 0.78f, cy - r * 0.35f},
+               {cx + side * r * 0.72f, cy - r * 0.95f},
+               {cx + side * r * 0.38f, cy - r * 0.7f}},
               Rgba{255, 190, 190, 255});
   }
   p.ellipse(cx, cy, r, r * 0.88f, Fill(fur.lighter(0.2), fur.darker(0.05), cy - r, cy + r));
-  for (float side : {-1.0f, 1.0f}) p.line({cx + side * r * 0.1f, cy - r * 0.85f}, {cx + side * r * 0.16f, cy - r * 0.55f}, 3, dark.withAlpha(0.5));
+  for (float side : {-1.0f, 1.0f})
+    p.line({cx + side * r * 0.1f, cy - r * 0.85f}, {cx + side * r * 0.16f, cy - r * 0.55f}, 3, dark.withAlpha(0.5));
   p.ellipse(cx, cy + r * 0.38f, r * 0.42f, r * 0.3f, Rgba{255, 240, 220, 255});
   float ey = cy - r * 0.12f, ex = r * 0.38f;
   for (float side : {-1.0f, 1.0f}) {
@@ -858,20 +898,26 @@ void mood(Canvas& cv, const Subject& s) {
       p.line({x - side * r * 0.16f, ey - r * (0.3f + tilt)}, {x + side * r * 0.14f, ey - r * 0.26f}, 3, dark);
     }
   }
-  p.polygon({{cx - r * 0.09f, cy + r * 0.2f}, {cx + r * 0.09f, cy + r * 0.2f}, {cx, cy + r * 0.3f}}, Rgba{230, 110, 120, 255});
+  p.polygon({{cx - r * 0.09f, cy + r * 0.2f}, {cx + r * 0.09f, cy + r * 0.2f}, {cx, cy + r * 0.3f}},
+            Rgba{230, 110, 120, 255});
   float my = cy + r * 0.42f;
   switch (face) {
-    case Happy:
-      p.pie(cx, my - r * 0.06f, r * 0.2f, kPi / 2, 3 * kPi / 2, Rgba{170, 60, 60, 255});
-      break;
+    case Happy: p.pie(cx, my - r * 0.06f, r * 0.2f, kPi / 2, 3 * kPi / 2, Rgba{170, 60, 60, 255}); break;
     case Smile:
     case Neutral:
-      p.polyline({{cx - r * 0.2f, my - r * 0.04f}, {cx - r * 0.1f, my + r * 0.04f}, {cx, my - r * 0.02f}, {cx + r * 0.1f, my + r * 0.04f},
+      p.polyline({{cx - r * 0.2f, my - r * 0.04f},
+                  {cx - r * 0.1f, my + r * 0.04f},
+                  {cx, my - r * 0.02f},
+                  {cx + r * 0.1f, my + r * 0.04f},
                   {cx + r * 0.2f, my - r * 0.04f}},
                  3, dark);
       break;
     case Worried:
-      p.polyline({{cx - r * 0.16f, my + r * 0.04f}, {cx - r * 0.06f, my}, {cx + r * 0.06f, my + r * 0.04f}, {cx + r * 0.16f, my}}, 3, dark);
+      p.polyline({{cx - r * 0.16f, my + r * 0.04f},
+                  {cx - r * 0.06f, my},
+                  {cx + r * 0.06f, my + r * 0.04f},
+                  {cx + r * 0.16f, my}},
+                 3, dark);
       break;
     case Sad:
     case Frown:
@@ -881,8 +927,8 @@ void mood(Canvas& cv, const Subject& s) {
   if (face == Sad) p.ellipse(cx - ex - r * 0.05f, ey + r * 0.26f, r * 0.06f, r * 0.1f, Rgba{100, 180, 240, 230});
   for (float side : {-1.0f, 1.0f})
     for (int i = -1; i <= 1; ++i)
-      p.line({cx + side * r * 0.45f, cy + r * 0.32f + float(i) * r * 0.08f}, {cx + side * r * 1.05f, cy + r * 0.26f + float(i) * r * 0.14f}, 1.5f,
-             dark.withAlpha(0.6));
+      p.line({cx + side * r * 0.45f, cy + r * 0.32f + float(i) * r * 0.08f},
+             {cx + side * r * 1.05f, cy + r * 0.26f + float(i) * r * 0.14f}, 1.5f, dark.withAlpha(0.6));
   captionBelow(cv, s);
 }
 
@@ -924,7 +970,10 @@ void feedTool(Canvas& cv, const Subject& s) {
     float px = x + w * (0.2f + 0.045f * float(i)), py = y + h * (0.38f - 0.04f * float(i % 3));
     p.circle(px, py, std::max(2.0f, w * 0.04f), Rgba{150, 95, 45, 255});
   }
-  std::vector<Pt> bowl{{x + w * 0.08f, y + h * 0.42f}, {x + w * 0.68f, y + h * 0.42f}, {x + w * 0.6f, y + h * 0.72f}, {x + w * 0.38f, y + h * 0.82f},
+  std::vector<Pt> bowl{{x + w * 0.08f, y + h * 0.42f},
+                       {x + w * 0.68f, y + h * 0.42f},
+                       {x + w * 0.6f, y + h * 0.72f},
+                       {x + w * 0.38f, y + h * 0.82f},
                        {x + w * 0.16f, y + h * 0.72f}};
   p.polygon(bowl, Fill(c.lighter(0.2), c.darker(0.15), y + h * 0.42f, y + h * 0.82f));
   p.polyline(bowl, 2, c.darker(0.4), true);
@@ -940,12 +989,19 @@ void medicineTool(Canvas& cv, const Subject& s) {
   float cx = x + w / 2;
   p.ellipse(cx, y + h * 0.2f, w * 0.18f, h * 0.15f, Fill(c.lighter(0.2), c.darker(0.15), y + h * 0.05f, y + h * 0.35f));
   p.roundRect(cx - w * 0.2f, y + h * 0.3f, w * 0.4f, h * 0.07f, 3, c.darker(0.3));
-  p.polygon({{cx - w * 0.1f, y + h * 0.37f}, {cx + w * 0.1f, y + h * 0.37f}, {cx + w * 0.03f, y + h * 0.75f}, {cx - w * 0.03f, y + h * 0.75f}},
+  p.polygon({{cx - w * 0.1f, y + h * 0.37f},
+             {cx + w * 0.1f, y + h * 0.37f},
+             {cx + w * 0.03f, y + h * 0.75f},
+             {cx - w * 0.03f, y + h * 0.75f}},
             Rgba{220, 240, 250, 230});
-  p.polygon({{cx - w * 0.08f, y + h * 0.5f}, {cx + w * 0.08f, y + h * 0.5f}, {cx + w * 0.03f, y + h * 0.74f}, {cx - w * 0.03f, y + h * 0.74f}},
+  p.polygon({{cx - w * 0.08f, y + h * 0.5f},
+             {cx + w * 0.08f, y + h * 0.5f},
+             {cx + w * 0.03f, y + h * 0.74f},
+             {cx - w * 0.03f, y + h * 0.74f}},
             Rgba{120, 200, 160, 255});
   float dy = y + h * 0.84f;
-  p.polygon({{cx, dy - h * 0.07f}, {cx + w * 0.05f, dy}, {cx, dy + h * 0.04f}, {cx - w * 0.05f, dy}}, Rgba{120, 200, 160, 255});
+  p.polygon({{cx, dy - h * 0.07f}, {cx + w * 0.05f, dy}, {cx, dy + h * 0.04f}, {cx - w * 0.05f, dy}},
+            Rgba{120, 200, 160, 255});
   captionBelow(cv, s);
 }
 
@@ -953,8 +1009,8 @@ void bannerPicture(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   p.roundRect(s.x, s.y, s.w, s.h, 6, Rgba{30, 30, 36, 110});
   p.roundRectOutline(s.x + 1, s.y + 1, s.w - 2, s.h - 2, 5, 1.5f, kWhite.withAlpha(0.25));
-  words(cv, s.caption.empty() ? std::string_view("Advertisement") : s.caption, s.x, s.y, s.w, s.h, std::min(16.0f, s.h * 0.4f),
-        kWhite.withAlpha(0.6), false);
+  words(cv, s.caption.empty() ? std::string_view("Advertisement") : s.caption, s.x, s.y, s.w, s.h,
+        std::min(16.0f, s.h * 0.4f), kWhite.withAlpha(0.6), false);
 }
 
 using Routine = std::function<void(Canvas&, const Subject&)>;
@@ -1017,7 +1073,7 @@ bool pictureHasGround(const Subject& s) {
 bool stillPicture(const Subject& s) {
   const std::string_view p = s.picture;
   if (p == pic::kPondWater || p == pic::kPondWaterLow || p == pic::kPondFish) return s.layer == Layer::Ground;
-  if (p == pic::kTruck && s.playing) return false;      // driving off the stage
+  if (p == pic::kTruck && s.playing) return false;  // driving off the stage
   // Plain words and backdrops are kept as textures already; a splash changes every frame.
   return p != pic::kText && p != pic::kBackground && p != pic::kSplash;
 }
@@ -1028,8 +1084,8 @@ double shownSeconds(const Subject& s) {
 }
 
 bool pictureFollowsFrame(const Subject& s) {
-  for (const char* name : {pic::kPondFish, pic::kTruck, pic::kExcavator, pic::kSplash, pic::kDial, pic::kClock, pic::kGauge,
-                           pic::kStars, pic::kMood})
+  for (const char* name : {pic::kPondFish, pic::kTruck, pic::kExcavator, pic::kSplash, pic::kDial, pic::kClock,
+                           pic::kGauge, pic::kStars, pic::kMood})
     if (s.picture == name) return true;
   return false;
 }

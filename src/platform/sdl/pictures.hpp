@@ -38,14 +38,14 @@ enum class Layer { Whole, Ground, Motion };
 struct Subject {
   std::string_view picture;
   float x = 0, y = 0, w = 0, h = 0;  // the look's box in stage coordinates
-  uint32_t color = 0;                 // 0xRRGGBBAA; 0 lets the picture choose
+  uint32_t color = 0;                // 0xRRGGBBAA; 0 lets the picture choose
   std::string_view caption;
   float fontSize = 0;
-  int frame = 1, frames = 1;          // the clip's current frame and frame count
+  int frame = 1, frames = 1;  // the clip's current frame and frame count
   bool playing = false;
   bool hovered = false, held = false;  // a button under the pointer, and the mouse held on it
-  double seconds = 0;                 // stage time, for gentle idle motion
-  const Clip* field = nullptr;        // a text field whose text is drawn on top
+  double seconds = 0;                  // stage time, for gentle idle motion
+  const Clip* field = nullptr;         // a text field whose text is drawn on top
   // Where the caption may go: the part of the box that the clip's own shown children leave
   // free (the whole box when nothing covers it).
   float freeX = 0, freeY = 0, freeW = 0, freeH = 0;

@@ -79,7 +79,7 @@ constexpr float kStillMargin = 24;
 // Where a still picture's texture goes: whole device pixels, the picture's own place in the
 // last quarter pixel kept in its texture, so that the copy lands where a drawing would.
 struct StillPlace {
-  int x = 0, y = 0;          // device pixel of the texture's top left corner
+  int x = 0, y = 0;            // device pixel of the texture's top left corner
   float fracX = 0, fracY = 0;  // the box's offset within its first pixel
   int margin = 0;              // device pixels
 };
@@ -123,7 +123,9 @@ bool SceneRenderer::drawStill(const Subject& s) {
     at.y = (float(place.margin) + place.fracY) / scale_;
     at.freeX = s.freeX - s.x + at.x;
     at.freeY = s.freeY - s.y + at.y;
-    if (!makeTexture(tw, th, [&at](Canvas& cv) { drawPicture(cv, at); }, still)) return false;
+    if (!makeTexture(
+            tw, th, [&at](Canvas& cv) { drawPicture(cv, at); }, still))
+      return false;
   }
   still.lastUsed = frame_;
   copyStill(still, place.x, place.y);
@@ -135,8 +137,8 @@ void SceneRenderer::copyStill(const Still& still, int deviceX, int deviceY) {
   SDL_SetTextureAlphaMod(still.texture, alpha);
   for (const StillPart& part : still.parts) {
     SDL_SetTextureBlendMode(still.texture, part.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{float(deviceX + part.rect.x) / scale_, float(deviceY + part.rect.y) / scale_, float(part.rect.w) / scale_,
-                  float(part.rect.h) / scale_};
+    SDL_FRect dst{float(deviceX + part.rect.x) / scale_, float(deviceY + part.rect.y) / scale_,
+                  float(part.rect.w) / scale_, float(part.rect.h) / scale_};
     SDL_RenderCopyF(renderer_, still.texture, &part.rect, &dst);
   }
 }
@@ -150,9 +152,9 @@ void SceneRenderer::stamp(const std::string& key, float x, float y, float w, flo
   stillKey_.append(key);
   Still& still = stills_[stillKey_];
   const float pad = float(margin) / scale_;
-  if (!still.texture &&
-      !makeTexture(int(std::ceil(w * scale_)) + 2 * margin, int(std::ceil(h * scale_)) + 2 * margin,
-                   [&](Canvas& cv) { draw(cv, pad, pad); }, still)) {
+  if (!still.texture && !makeTexture(
+                            int(std::ceil(w * scale_)) + 2 * margin, int(std::ceil(h * scale_)) + 2 * margin,
+                            [&](Canvas& cv) { draw(cv, pad, pad); }, still)) {
     Canvas cv{paint_, text_};
     draw(cv, x, y);
     return;
@@ -207,7 +209,8 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
           if (a == 0 || a == 255) continue;
           auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
           const Uint32 kept = a >= 250 ? 255 : a;
-          px = (kept << 24) | (straight((px >> 16) & 255) << 16) | (straight((px >> 8) & 255) << 8) | straight(px & 255);
+          px =
+              (kept << 24) | (straight((px >> 16) & 255) << 16) | (straight((px >> 8) & 255) << 8) | straight(px & 255);
         }
       if (!any) continue;
       StillPart* last = still.parts.empty() ? nullptr : &still.parts.back();
@@ -336,7 +339,8 @@ void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
   double alpha = 1;
   for (const Clip* p = &d->parent(); p && !p->isNull(); p = &p->parent()) alpha *= std::clamp(p->alpha(), 0.0, 1.0);
   const Clip& parent = d->parent();
-  float ox = parent.isNull() ? 0 : float(stage.globalX(parent)), oy = parent.isNull() ? 0 : float(stage.globalY(parent));
+  float ox = parent.isNull() ? 0 : float(stage.globalX(parent)),
+        oy = parent.isNull() ? 0 : float(stage.globalY(parent));
   dragged_ = nullptr;
   drawClip(*d, ox, oy, alpha, seconds);
 }

@@ -132,8 +132,8 @@ std::string TextPainter::keyOf(std::string_view text, float w, float h, const Te
   return std::string(buf) + std::string(text);
 }
 
-std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, float w, float h, const TextStyle& style,
-                                                          const std::string& key) {
+std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, float w, float h,
+                                                         const TextStyle& style, const std::string& key) {
   auto it = layouts_.find(key);
   if (it != layouts_.end()) return it->second;
   auto out = std::make_shared<Layout>();
@@ -198,14 +198,16 @@ float TextPainter::paint(const Layout& l, float x, float y, float w, float h, co
   return l.height;
 }
 
-float TextPainter::draw(std::string_view text, float x, float y, float w, float h, const TextStyle& style, double opacity) {
+float TextPainter::draw(std::string_view text, float x, float y, float w, float h, const TextStyle& style,
+                        double opacity) {
   if (!ready() || text.empty() || opacity <= 0) return 0;
   auto l = layout(text, w, h, style, keyOf(text, w, h, style));
   l->lastUsed = frame_;
   return paint(*l, x, y, w, h, style, opacity);
 }
 
-float TextPainter::drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style, double opacity) {
+float TextPainter::drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style,
+                             double opacity) {
   if (!ready() || clip.text().empty() || opacity <= 0) return 0;
   FieldEntry& e = fields_[&clip];
   std::array<float, 6> params{style.size, float(style.bold), float(style.wrap), w, h, scale_};

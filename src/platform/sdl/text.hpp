@@ -25,9 +25,9 @@ std::string findFontFile(bool bold);
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {
-  float size = 24;      // stage units; the largest size tried
+  float size = 24;  // stage units; the largest size tried
   bool bold = false;
-  bool wrap = true;     // break into lines to fit the width
+  bool wrap = true;  // break into lines to fit the width
   Align align = Align::Centre;
   Rgba color{255, 255, 255, 255};
   bool shadow = false;  // a soft dark copy under the text
@@ -72,7 +72,8 @@ class TextPainter {
     uint64_t lastUsed = 0;
   };
   TTF_Font* font(int pixels, bool bold);
-  std::shared_ptr<Layout> layout(std::string_view text, float w, float h, const TextStyle& style, const std::string& key);
+  std::shared_ptr<Layout> layout(std::string_view text, float w, float h, const TextStyle& style,
+                                 const std::string& key);
   std::string keyOf(std::string_view text, float w, float h, const TextStyle& style) const;
   float paint(const Layout& l, float x, float y, float w, float h, const TextStyle& style, double opacity);
 

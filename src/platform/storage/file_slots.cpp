@@ -36,9 +36,7 @@ bool FileSlotStore::validSlotName(std::string_view slot) {
   return slot.size() == 4 && slot.substr(0, 3) == "lvl" && slot[3] >= '1' && slot[3] <= '6';
 }
 
-std::string FileSlotStore::pathOf(std::string_view slot) const {
-  return folder_ + "/" + std::string(slot) + ".slot";
-}
+std::string FileSlotStore::pathOf(std::string_view slot) const { return folder_ + "/" + std::string(slot) + ".slot"; }
 
 std::map<std::string, double, std::less<>> FileSlotStore::parse(std::string_view content) {
   std::map<std::string, double, std::less<>> keys;

@@ -29,7 +29,11 @@ class RendererTest : public ::testing::Test {
     // A red square panel, and a text field beside it.
     lib_.add(KindBuilder("square").look(Look{0, 0, 200, 200, "panel", 0xFF0000FF, "", 0}).build());
     lib_.add(KindBuilder("field").textField("500").look(Look{0, 0, 200, 60, "text", 0x000000FF, "", 30}).build());
-    lib_.add(KindBuilder("root").child("box", "square", 1, 1, 100, 100).child("money", "field", 1, 1, 600, 100).stopAt(1).build());
+    lib_.add(KindBuilder("root")
+                 .child("box", "square", 1, 1, 100, 100)
+                 .child("money", "field", 1, 1, 600, 100)
+                 .stopAt(1)
+                 .build());
     lib_.link();
     stage_ = std::make_unique<Stage>(lib_, headless_.platform);
     stage_->launch();

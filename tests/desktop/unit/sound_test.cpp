@@ -55,8 +55,8 @@ TEST_F(SoundTest, ShippedSoundsPlayAndStopAllHaltsBoth) {
 TEST_F(SoundTest, MissingOrBrokenFilesPlayNothing) {
   MixerSound sound({dir_.string()});
   ASSERT_TRUE(sound.open());
-  sound.play("water.mp3", 1, 1);     // broken
-  sound.play("money.mp3", 1, 1);     // missing
+  sound.play("water.mp3", 1, 1);        // broken
+  sound.play("money.mp3", 1, 1);        // missing
   sound.play("mainmenu.mp3", 99, 0.5);  // broken music
   sound.play("../etc/passwd", 1, 1);
   EXPECT_EQ(Mix_Playing(-1), 0);

@@ -44,7 +44,8 @@ class StillPictureTest : public ::testing::Test {
     return target_.pixels();
   }
   // The largest difference of a colour channel between two frames, within a stage box.
-  static int largestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0, int y0, int x1, int y1) {
+  static int largestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0, int y0, int x1,
+                               int y1) {
     int most = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
@@ -64,7 +65,7 @@ class StillPictureTest : public ::testing::Test {
 
 TEST_F(StillPictureTest, CopiesLookLikeTheDrawing) {
   std::vector<uint32_t> drawn = frame();  // first sight: drawn
-  frame();                              // seen twice: kept
+  frame();                                // seen twice: kept
   std::vector<uint32_t> copied = frame();
   // Rounding of translucent edges only: no shift, no darkened rim, nothing left out.
   EXPECT_LE(largestDifference(drawn, copied, 0, 0, 1600, 900), 12);
@@ -96,7 +97,9 @@ TEST_F(StillPictureTest, AKeptPictureTakesItsClipsOpacityAndPlace) {
   std::vector<uint32_t> moved = frame();
   // The panel's old place shows the sky again, its new one the panel as it was.
   EXPECT_GT(largestDifference(opaque, moved, 150, 130, 350, 200), 40);
-  EXPECT_LE(largestDifference(opaque, std::vector<uint32_t>(moved.begin() + 400 * 1600, moved.end()), 100, 100, 400, 220), 12);
+  EXPECT_LE(
+      largestDifference(opaque, std::vector<uint32_t>(moved.begin() + 400 * 1600, moved.end()), 100, 100, 400, 220),
+      12);
 }
 
 }  // namespace
