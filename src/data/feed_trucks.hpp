@@ -9,7 +9,6 @@
 namespace ff::data {
 
 struct FeedTruckCopy {
-  std::string_view cls;
   double price;                  // per sack
   std::string_view pricePopup;   // shown on `uangmin`
   bool ownNotices;               // the dialog's own timed `uangkurang` / `wrpenuh`
@@ -24,15 +23,15 @@ inline constexpr double kFeedLimit = 900;  // a sack is sold only while the stoc
 
 inline const FeedTruckCopy& feedTruckCopy(int level) {
   static const FeedTruckCopy tutorial{
-      "Symbol33_88", 10, "-10", true, "uangkurang", "wrpenuh",
+      10, "-10", true, "uangkurang", "wrpenuh",
       tutorialPlan({"buypakanbtn", "kasihpakanmc", "sellikanbtn"}, {"buypakanbtn", "kasihpakanmc", "sellikanbtn"},
                    {"tutisipakan", {}, "tutkasihpakan", ""})};
   static const Names controls = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
   static const FeedTruckCopy early{
-      "Symbol33copy8_374", 50, "-50", false, "uangkrgpkn", "wrkrgpkn",
+      50, "-50", false, "uangkrgpkn", "wrkrgpkn",
       laterPlan(controls, controls, kFeedHomeEarly, Parking::FeedTruck)};
   static const FeedTruckCopy late{
-      "Symbol33_533", 50, "-50", false, "uangkrgpkn", "wrkrgpkn",
+      50, "-50", false, "uangkrgpkn", "wrkrgpkn",
       laterPlan(controls, controls, kFeedHomeLate, Parking::FeedTruck)};
   // Levels 2 and 3 run the level-2 copy; levels 4 to 6 the level-4 copy, whose feed button home
   // is the one those levels use.

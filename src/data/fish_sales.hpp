@@ -13,7 +13,6 @@ namespace ff::data {
 enum class HarvestFormula { WholeFarm, Cycle };
 
 struct FishSaleCopy {
-  std::string_view cls;
   int pond;
   double cap;             // the largest count at which a drop still sells a sale load
   bool cycleCounters;     // adds each load to `jualx<pond>` and settles by the cycle formula
@@ -58,24 +57,24 @@ inline ControlPlan fishSalePlan(int pond, Spot feedHome) {
 inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
   using detail::fishSalePlan;
   static const FishSaleCopy tutorial{
-      "Symbol33copy4_110", 1, 3000, false, true, kSaleHandleHomes[0],
+      1, 3000, false, true, kSaleHandleHomes[0],
       tutorialPlan({"kasihpakanmc", "buypakanbtn", "sellikanbtn"}, {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn"},
                    {"tutjualikan", {}, "", ""})};
   static const FishSaleCopy pond1[] = {
-      {"Symbol33copy13_401", 1, 3000, false, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
-      {"Symbol33copy19_485", 1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
-      {"Symbol33copy20_537", 1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
-      {"Symbol33copy18_554", 1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
-      {"Symbol33copy22_614", 1, 6000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+      {1, 3000, false, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
+      {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
+      {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+      {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+      {1, 6000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
   };
   static const FishSaleCopy pond2[] = {
-      {"Symbol33copy7_407", 2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
-      {"Symbol33copy14_538", 2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
-      {"Symbol33copy17_615", 2, 6000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
+      {2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
+      {2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
+      {2, 6000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
   };
   static const FishSaleCopy pond3[] = {
-      {"Symbol33copy9_408", 3, 3000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
-      {"Symbol33copy18_616", 3, 6000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
+      {3, 3000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
+      {3, 6000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
   };
   if (level <= 1) return tutorial;
   if (level > 6) level = 6;

@@ -9,7 +9,6 @@
 namespace ff::data {
 
 struct FishTruckCopy {
-  std::string_view cls;
   int pond;
   double bag;                  // fish per bag
   std::string_view bagPopup;   // shown on `ikanplus`
@@ -49,19 +48,19 @@ inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
   static const Names all{"statlapar", "statsakit", "statair"};
   using detail::fishTruckPlan;
   static const FishTruckCopy tutorial{
-      "Symbol33copy12_105", 1, 1000, "+1000", 3000, 100, hungerOnly, false,
+      1, 1000, "+1000", 3000, 100, hungerOnly, false,
       tutorialPlan({"kasihpakanmc", "sellikanbtn", "buyikanbtn"},
                    {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn", "sellikanbtn"},
                    {"tutikan", {"statusbg", "jmlikan", "brtikan"}, "", "tutpakan"})};
   static const FishTruckCopy copies[] = {
-      {"Symbol33copy12_387", 1, 1000, "+1000", 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
-      {"Symbol33copy6_484", 1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},
-      {"Symbol33copy2_536", 1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
-      {"Symbol33copy21_602", 1, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
-      {"Symbol33copy6_397", 2, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
-      {"Symbol33copy15_606", 2, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
-      {"Symbol33copy8_399", 3, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
-      {"Symbol33copy16_610", 3, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+      {1, 1000, "+1000", 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
+      {1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},
+      {1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
+      {1, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
+      {2, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
+      {2, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
+      {3, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+      {3, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
   };
   if (level <= 1) return tutorial;
   if (pond == 1) {

@@ -8,7 +8,6 @@
 namespace ff::data {
 
 struct MedicineTruckCopy {
-  std::string_view cls;
   double cap;
   bool sounds;      // "touch.mp3" on pick-up, "drop.mp3" on a bought bottle
   bool skipButton;
@@ -24,15 +23,15 @@ inline constexpr double kMedicinePrice = 100;
 inline const MedicineTruckCopy& medicineTruckCopy(int level) {
   // The tutorial farm has one, though nothing there ever opens it.
   static const MedicineTruckCopy tutorial{
-      "Symbol33copy_100", 300, false, false, "", "",
+      300, false, false, "", "",
       tutorialPlan({"kasihpakanmc"}, {"kasihpakanmc"}, {})};
   static const Names controls = joined({kBothTools, {"buypakanbtn", "buyobatbtn"}});
   static const Names shows = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
   static const MedicineTruckCopy early{
-      "Symbol33copy7_382", 200, true, true, "uangkrgobat", "wrkrgobat",
+      200, true, true, "uangkrgobat", "wrkrgobat",
       laterPlan(controls, shows, kFeedHomeEarly)};
   static const MedicineTruckCopy late{
-      "Symbol33copy_535", 200, true, true, "uangkrgobat", "wrkrgobat",
+      200, true, true, "uangkrgobat", "wrkrgobat",
       laterPlan(controls, shows, kFeedHomeLate)};
   if (level <= 1) return tutorial;
   return level <= 3 ? early : late;
