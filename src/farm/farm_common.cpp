@@ -1,7 +1,7 @@
 #include "farm/farm_common.hpp"
 
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
 
 namespace ff::farm {

@@ -3,7 +3,7 @@
 // buttons; after that the screen only answers clicks.
 #include "data/farm_layout.hpp"
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "farm/farm_common.hpp"
 
 namespace ff::farm {

@@ -3,7 +3,7 @@
 // there until the harvest sends it back. Played again on frame 30 it runs out its tail and
 // waits idle on frame 1.
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/water_actions.hpp"
 #include "farm/farm_common.hpp"
 

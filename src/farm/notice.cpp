@@ -3,7 +3,7 @@
 // while it waits, it closes just as if OK had been pressed.
 #include "data/farm_layout.hpp"
 #include "data/farm_notices.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "farm/farm_common.hpp"
 

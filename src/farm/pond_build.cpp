@@ -2,7 +2,7 @@
 // frames and then shows the built pond and its fill button and takes the price. A pond is built
 // once per visit of its level: nothing sends the clip back.
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/pond_builds.hpp"
 #include "farm/farm_common.hpp"
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/pond_tools.hpp"
 #include "farm/farm_common.hpp"
 

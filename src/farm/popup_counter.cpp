@@ -1,7 +1,7 @@
 // A pop-up counter: the caller writes a signed amount into the inner text field and plays the
 // counter, which shows the amount once and goes back to its idle frame.
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/popup_counters.hpp"
 #include "farm/farm_common.hpp"
 

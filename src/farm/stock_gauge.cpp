@@ -1,6 +1,6 @@
 // A stock gauge: four pictures of the feed or medicine in stock. Its poller reads the stock on
 // the farm (its grand-parent) every two frames and sends the gauge to the matching picture.
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/stock_gauges.hpp"
 #include "farm/farm_common.hpp"
 

@@ -2,7 +2,7 @@
 // frame and waits there for OK, which hides it again. Played while it waits, it keeps waiting;
 // sent to frame 2 and played, it starts over.
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/tutorial_hints.hpp"
 #include "farm/farm_common.hpp"
 

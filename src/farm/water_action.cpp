@@ -2,7 +2,7 @@
 // pond and the refill of a drained one. Each runs 60 frames: frame 2 hides the button that
 // started it and plays the water sound, frame 40 does its work, frame 60 shows the next button.
 #include "data/farm_layout.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/water_actions.hpp"
 #include "farm/farm_common.hpp"
 

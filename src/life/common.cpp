@@ -1,6 +1,6 @@
 #include "life/common.hpp"
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/stage_clocks.hpp"
 
 namespace ff::life {

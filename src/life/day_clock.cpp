@@ -7,7 +7,7 @@
 // and the next day clock then starts stopped until the visit starts it again.
 #include <cmath>
 
-#include "data/day_dial.hpp"
+#include "data/day_dial_table.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {

@@ -1,8 +1,8 @@
 // The day dial: twelve day steps on frames 2 to 13, each day counted by a day clock, and the
 // end-of-day frame 14 with level 6's day limit.
-#include "data/day_dial.hpp"
+#include "data/day_dial_table.hpp"
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {

@@ -1,9 +1,9 @@
 // The hunger schedule holder of a pond: four growth stages that set the pond's daily gain,
 // nine starvation stages whose clocks take weight and fish, and the closing frame that hands
 // a starved-out pond to its fish sale.
-#include "data/hunger_holder.hpp"
+#include "data/hunger_schedule.hpp"
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {

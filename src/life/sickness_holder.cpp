@@ -1,8 +1,8 @@
 // The sickness schedule holder of a pond: five stages whose clocks kill fish up to the death
 // rate and raise it; the fifth stage repeats.
-#include "data/sickness_holder.hpp"
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
+#include "data/sickness_schedule.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {

@@ -1,8 +1,8 @@
 // The water schedule holder of a pond: stages of rising loss shares, each ending on a resting
 // frame whose clock takes the stage's share of the fish; the last stages repeat.
-#include "data/water_holder.hpp"
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
+#include "data/water_schedule.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {

@@ -1,7 +1,7 @@
 // The wipe-out clock of the last starvation stage: every fish dies and the weight goes to 0.
 // On the three-pond farms it then ends the game when the money is short and the other two
 // ponds hold no fish; otherwise it plays its holder on to the closing frame.
-#include "data/hunger_holder.hpp"
+#include "data/hunger_schedule.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {

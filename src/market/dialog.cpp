@@ -1,6 +1,6 @@
 #include "market/dialog.hpp"
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
 
 namespace ff::market {

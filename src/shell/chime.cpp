@@ -6,7 +6,7 @@
 
 #include "data/kinds.hpp"
 #include "data/level_ends.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "shell/best_scores.hpp"
 #include "shell/shell_common.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/exit_dialogs.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "shell/shell_common.hpp"
 #include "shell/shell_kinds.hpp"

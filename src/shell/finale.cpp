@@ -1,7 +1,7 @@
 // Level 6's ending animation, shown once the chime clip waits for it; at its last frame it
 // plays the chime clip on.
 #include "data/level_ends.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "shell/shell_common.hpp"
 #include "shell/shell_kinds.hpp"
 

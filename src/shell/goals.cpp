@@ -1,8 +1,8 @@
 #include "shell/goals.hpp"
 
-#include "data/goals.hpp"
+#include "data/goal_table.hpp"
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace ff::shell {

@@ -2,7 +2,7 @@
 // chime clip beside it.
 #include "data/kinds.hpp"
 #include "data/level_ends.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "shell/shell_common.hpp"
 #include "shell/shell_kinds.hpp"
 

@@ -2,7 +2,7 @@
 // screen when the animation ends.
 #include "data/kinds.hpp"
 #include "data/level_intros.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "shell/shell_common.hpp"
 #include "shell/shell_kinds.hpp"
 

@@ -1,6 +1,6 @@
 // The menu route of step 2: a short curtain on the way to the main menu. Entering the step
 // silences the game; the animation then moves the root on to the main menu.
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "shell/shell_common.hpp"
 #include "shell/shell_kinds.hpp"

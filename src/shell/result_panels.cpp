@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
-#include "data/result_panels.hpp"
+#include "data/picture_names.hpp"
+#include "data/result_panel_table.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "shell/best_scores.hpp"
 

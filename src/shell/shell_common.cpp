@@ -1,6 +1,6 @@
 #include "shell/shell_common.hpp"
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 
 namespace ff::shell {
 

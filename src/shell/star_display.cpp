@@ -2,7 +2,7 @@
 #include <string>
 
 #include "data/kinds.hpp"
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "data/star_displays.hpp"
 #include "shell/shell_common.hpp"

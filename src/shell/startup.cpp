@@ -1,6 +1,6 @@
 // The start-up animation of step 1: the title while a fish swims across, then on to the menu
 // route.
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "shell/shell_common.hpp"
 #include "shell/shell_kinds.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "platform/runtime/scene.hpp"
 
 namespace ff::sdl {

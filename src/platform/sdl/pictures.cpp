@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 
 namespace ff::sdl {
 namespace {

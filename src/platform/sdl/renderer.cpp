@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 
 #include "platform/sdl/pictures.hpp"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/pictures.hpp"
+#include "data/picture_names.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/sdl/offscreen.hpp"
