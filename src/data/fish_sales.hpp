@@ -25,7 +25,6 @@ struct FishSaleCopy {
 inline constexpr double kSaleLoad = 750;         // fish per sale load
 inline constexpr double kFullPriceWeight = 200;  // grams per fish for the full price
 inline constexpr double kSmallFishRate = 0.75;
-inline constexpr int kLoadsPerVisit = 4;
 
 inline constexpr Spot kSaleHandleHomes[] = {{700, 270}, {595, 375}, {920, 400}};
 

@@ -20,13 +20,6 @@ inline constexpr std::array<GoalCopy, 4> kGoals{{
     {6, 10000, "Goal 1: build a pond", "Goal 2: keep 10000 profit"},
 }};
 
-inline constexpr bool hasGoals(int level) { return level >= 3 && level <= 6; }
-
-inline const GoalCopy& goalsOf(int level) {
-  if (level < 3 || level > 6) level = 3;
-  return kGoals[level - 3];
-}
-
 // Frame counts of the two tick animations; each sets its goal's flag on its last frame.
 inline constexpr int kGoal1TickFrames = 38;
 inline constexpr int kGoal2TickFrames = 80;

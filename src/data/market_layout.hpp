@@ -25,7 +25,6 @@ inline constexpr double kOwnNoticeW = 400, kOwnNoticeH = 100;  // centred
 inline constexpr int kIdleFrame = 1;
 inline constexpr int kEntryFrame = 2;
 inline constexpr int kArmedFrame = 28;
-inline constexpr int kClosingFrame = 35;
 inline constexpr int kExitFrame = 36;
 
 // The truck clip: stops on frames 1 to `stops`, drives off to `endFrame`, which plays the

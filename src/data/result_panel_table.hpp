@@ -26,11 +26,6 @@ inline constexpr std::array<FinalResultCopy, 6> kFinalResults{{
     {6, "tscore2", 0, 10000, 11000, 150, false},
 }};
 
-inline const FinalResultCopy& finalResultOf(int level) {
-  if (level < 1 || level > 6) level = 1;
-  return kFinalResults[level - 1];
-}
-
 // Levels 3 to 6 close each pond cycle with a harvest report in `sukses`.
 inline constexpr bool hasHarvestReport(int level) { return level >= 3 && level <= 6; }
 

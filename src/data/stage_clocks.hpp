@@ -5,6 +5,5 @@ namespace ff::data {
 inline constexpr double kClockTickMs = 1000;
 inline constexpr int kCountdownSeconds = 10;
 inline constexpr int kRushFrames = 12;        // the countdown's warning animation
-inline constexpr const char* kClockStartText = "";  // before the first tick (all but the day clocks)
 
 }  // namespace ff::data

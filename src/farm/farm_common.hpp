@@ -16,7 +16,6 @@ inline constexpr uint32_t kInk = 0x1D3557FF;
 inline constexpr uint32_t kCream = 0xFFF8E7F0;
 inline constexpr uint32_t kButtonOrange = 0xE07A5FFF;
 inline constexpr uint32_t kGold = 0xF2CC8FFF;
-inline constexpr uint32_t kAlert = 0xE63946FF;
 
 // Kinds every farm screen uses.
 inline constexpr const char* kFieldKind = "farm.field";             // a farm field's text

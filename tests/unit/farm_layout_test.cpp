@@ -22,7 +22,6 @@ class FarmScreen {
     stage_->launch(kinds::farmScreen(level));
   }
   Clip& farm() const { return stage_->root(); }
-  Clip& at(std::string_view path) const { return stage_->find(path); }
   Rect box(const Clip& c) const { return stage_->bounds(c); }
   Rect ownBoxOnStage(const Clip& c) const {
     Rect own = c.ownBox();

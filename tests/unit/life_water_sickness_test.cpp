@@ -28,11 +28,10 @@ TEST(WaterHolder, FourAndFiveStageCoursesWithTheirSeriesSeconds) {
   struct Case {
     int level;
     std::vector<std::string> fish;
-    std::vector<std::string> captions;
   };
   const Case cases[] = {
-      {3, {"990", "970", "941", "894", "849", "807", "767"}, {}},
-      {4, {"1000", "990", "970", "941", "894", "867", "824", "799", "759"}, {}},
+      {3, {"990", "970", "941", "894", "849", "807", "767"}},
+      {4, {"1000", "990", "970", "941", "894", "867", "824", "799", "759"}},
   };
   for (const Case& c : cases) {
     LifeFarm f(c.level);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/storage/file_slots.hpp"
 
@@ -36,12 +35,6 @@ class Folder {
   std::string file(const std::string& name) const { return path_ + "/" + name; }
   void put(const std::string& name, const std::string& content) const {
     std::ofstream(file(name), std::ios::binary) << content;
-  }
-  std::string get(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
   std::set<std::string> names() const {
     std::set<std::string> out;

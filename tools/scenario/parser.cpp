@@ -373,18 +373,6 @@ bool parseWords(const std::vector<Token>& w, Command& c, std::string& error) {
 
 }  // namespace
 
-std::string_view opName(Op op) {
-  switch (op) {
-    case Op::Eq: return "==";
-    case Op::Ne: return "!=";
-    case Op::Lt: return "<";
-    case Op::Le: return "<=";
-    case Op::Gt: return ">";
-    case Op::Ge: return ">=";
-  }
-  return "?";
-}
-
 std::string_view propName(Prop prop) {
   switch (prop) {
     case Prop::Text: return "text";

@@ -11,7 +11,6 @@
 namespace ff::scenario {
 
 enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
-std::string_view opName(Op op);
 
 enum class Prop { Text, Number, Frame, Playing, Visible, Exists, X, Y, Alpha, Clickable };
 std::string_view propName(Prop prop);

@@ -91,10 +91,6 @@ class KindLibrary {
   // empty one-frame clip so that a partial game still runs).
   std::vector<std::string> link(bool strict = true);
   size_t size() const { return kinds_.size(); }
-  template <class F>
-  void forEach(F&& f) const {
-    for (const auto& k : kinds_) f(k);
-  }
 
  private:
   std::deque<ClipKind> kinds_;

@@ -91,11 +91,7 @@ void MixerSound::stopAll() {
   Mix_HaltMusic();
 }
 
-void StandInAds::showBanner(std::string_view bannerId, std::string_view appId) {
-  banner_ = true;
-  bannerId_ = bannerId;
-  appId_ = appId;
-}
+void StandInAds::showBanner(std::string_view, std::string_view) { banner_ = true; }
 
 void WindowDevice::systemKey(Key key) {
   if (key == Key::Home && window_) SDL_MinimizeWindow(window_);

@@ -45,14 +45,11 @@ class StandInAds : public Ads {
   void showBanner(std::string_view bannerId, std::string_view appId) override;
   bool interstitialReady() override { return false; }
   void showInterstitial() override {}
-  void requestInterstitial() override { ++requests_; }
+  void requestInterstitial() override {}
   bool bannerShown() const { return banner_; }
-  int requests() const { return requests_; }
 
  private:
   bool banner_ = false;
-  std::string bannerId_, appId_;
-  int requests_ = 0;
 };
 
 // The window as the device. A key that no handler takes does what a desktop would do with it:

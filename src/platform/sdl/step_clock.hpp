@@ -1,7 +1,6 @@
 #pragma once
 // Turns real time into whole steps of the game clock: a fixed step, and after a stall (the
 // window was dragged, the machine slept) only a few steps are caught up; the rest is dropped.
-#include <algorithm>
 
 namespace ff::sdl {
 
@@ -20,8 +19,6 @@ class StepClock {
     pending_ -= due * step_;
     return due;
   }
-  // Seconds until the next step is due.
-  double untilNext() const { return std::max(0.0, step_ - pending_); }
 
  private:
   double step_;
