@@ -1,19 +1,9 @@
 #include "farm/farm_common.hpp"
 
+#include "common/looks.hpp"
 #include "data/farm_layout.hpp"
-#include "data/picture_names.hpp"
-#include "data/pond_fields.hpp"
 
 namespace ff::farm {
-
-std::string pondName(std::string_view base, int pond) { return std::string(base) + data::pondNames(pond).suffix; }
-
-void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount) {
-  Clip& outer = farm.child(pondName(base, pond));
-  std::string inner(base);
-  outer.child(inner + "1").child(inner + "2").setText(amount);
-  outer.play();
-}
 
 void countOne(Clip& farm, std::string_view counter) {
   Clip& field = farm.child(counter);
@@ -32,14 +22,14 @@ void addLook(KindLibrary& library, std::string id, Look look) {
 void addButton(KindLibrary& library, std::string id, std::string_view caption) {
   if (library.contains(id)) return;
   addButtonKind(library, std::move(id),
-                Look{0, 0, static_cast<float>(data::kButtonW), static_cast<float>(data::kButtonH), pictures::kButton,
-                     kButtonOrange, caption, 16});
+                common::buttonLook(static_cast<float>(data::kButtonW), static_cast<float>(data::kButtonH), caption, 16,
+                                   common::kCoral));
 }
 
 void registerBasics(KindLibrary& library) {
   if (library.contains(kFieldKind)) return;
-  addTextFieldKind(library, kFieldKind, Look{0, 0, 120, 32, pictures::kText, kInk, "", 24});
-  addTextFieldKind(library, kSmallFieldKind, Look{0, 0, 90, 24, pictures::kText, kInk, "", 18});
+  addTextFieldKind(library, kFieldKind, common::textLook(120, 32, 24, kInk));
+  addTextFieldKind(library, kSmallFieldKind, common::textLook(90, 24, 18, kInk));
   addButton(library, kOkButtonKind, "OK");
 }
 

@@ -3,19 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "common/palette.hpp"
+#include "common/ponds.hpp"
+#include "common/pop_up.hpp"
 #include "data/kinds.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace ff::farm {
 
-// Colours of the farm (0xRRGGBBAA).
-inline constexpr uint32_t kGrass = 0x6A994EFF;
-inline constexpr uint32_t kSoil = 0x9C6644FF;
-inline constexpr uint32_t kWaterBlue = 0x3A86FFFF;
-inline constexpr uint32_t kInk = 0x1D3557FF;
-inline constexpr uint32_t kCream = 0xFFF8E7F0;
-inline constexpr uint32_t kButtonOrange = 0xE07A5FFF;
-inline constexpr uint32_t kGold = 0xF2CC8FFF;
+// The colours the farm draws with.
+using common::kCream;
+using common::kGold;
+using common::kGrass;
+using common::kInk;
+using common::kSoil;
+using common::kWaterBlue;
+
+// A pond's instance name ("jmlikan_2") and the pop-up counters' play.
+using common::pondName;
+using common::popUp;
 
 // Kinds every farm screen uses.
 inline constexpr const char* kFieldKind = "farm.field";             // a farm field's text
@@ -38,14 +44,6 @@ inline constexpr const char* kFeedSplashKind = "farm.splash.feed";
 inline constexpr const char* kFeedHintSplashKind = "farm.splash.feed.hint";
 inline constexpr const char* kMedicineSplashKind = "farm.splash.medicine";
 inline std::string hintKind(std::string_view instance) { return "farm.hint." + std::string(instance); }
-
-// A pond's instance name: "jmlikan" for pond 1, "jmlikan_2" for pond 2.
-std::string pondName(std::string_view base, int pond);
-
-// Writes a signed amount into a pop-up counter's inner text field and plays the counter once:
-// `uangmin` holds `uangmin1`, which holds `uangmin2`; a pond's counter carries the pond suffix
-// on the outer clip only.
-void popUp(Clip& farm, std::string_view base, int pond, std::string_view amount);
 
 // Adds one to a cycle counter of the farm.
 void countOne(Clip& farm, std::string_view counter);

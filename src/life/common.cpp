@@ -1,22 +1,18 @@
 #include "life/common.hpp"
 
+#include "common/looks.hpp"
+#include "common/palette.hpp"
 #include "data/picture_names.hpp"
 #include "data/stage_clocks.hpp"
 
 namespace ff::life {
 
-void popUp(Clip& farm, const char* base, int pond, const std::string& amount) {
-  Clip& outer = farm.child(pondName(base, pond));
-  outer.child(std::string(base) + "1").child(std::string(base) + "2").setText(amount);
-  outer.play();
-}
-
 std::string signedText(char sign, double amount) { return std::string(1, sign) + formatNumber(amount); }
 
 void registerBasics(KindLibrary& library) {
   if (library.contains(kTextKind)) return;
-  addTextFieldKind(library, kTextKind, Look{0, 0, 56, 24, pictures::kText, 0x1E2A3AFF, "", 20});
-  addTextFieldKind(library, kSmallTextKind, Look{0, 0, 40, 18, pictures::kText, 0x1E2A3AFF, "", 14});
+  addTextFieldKind(library, kTextKind, common::textLook(56, 24, 20, common::kSlate));
+  addTextFieldKind(library, kSmallTextKind, common::textLook(40, 18, 14, common::kSlate));
   // The countdown's warning: waits hidden on frame 1, flashes once when played.
   KindBuilder rush(kRushKind);
   hiddenUntilPlayed(rush, data::kRushFrames);

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "common/ponds.hpp"
+#include "common/pop_up.hpp"
 #include "data/pond_fields.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace ff::life {
 
-// A pond's name on the farm screen: "jmlikan" for pond 1, "jmlikan_2" for pond 2.
-inline std::string pondName(const char* base, int pond) { return std::string(base) + data::pondNames(pond).suffix; }
-
-// Writes the signed amount into a pop-up counter's inner text field and plays the counter once.
-void popUp(Clip& farm, const char* base, int pond, const std::string& amount);
+// A pond's name on the farm screen ("jmlikan_2") and the pop-up counters' play.
+using common::pondName;
+using common::popUp;
 
 // "+25", "-5", "-0": a sign followed by the number as the game writes it.
 std::string signedText(char sign, double amount);

@@ -1,7 +1,8 @@
 #include "market/dialog.hpp"
 
+#include "common/looks.hpp"
+#include "common/palette.hpp"
 #include "data/picture_names.hpp"
-#include "data/pond_fields.hpp"
 
 namespace ff::market {
 namespace {
@@ -13,10 +14,10 @@ constexpr const char* kZoneAreaKind = "market.zone.area";
 constexpr const char* kSkipKind = "market.skip";
 constexpr const char* kMoneyNoticeKind = "market.notice.money";
 
-constexpr uint32_t kTruckColour = 0xD9534FFF;
-constexpr uint32_t kZoneColour = 0x5CB85C80;
-constexpr uint32_t kItemColour = 0xC8A165FF;
-constexpr uint32_t kNoticeColour = 0xFFF3C4F0;
+using common::kNoticeCream;
+using common::kSackTan;
+using common::kTruckRed;
+using common::kZoneGreen;
 
 Look centred(double w, double h, const char* picture, uint32_t colour, const char* caption, float font = 22) {
   return Look{static_cast<float>(-w / 2),
@@ -32,7 +33,7 @@ Look centred(double w, double h, const char* picture, uint32_t colour, const cha
 // The truck clip: it stops on each of its stop frames and, at its end frame, plays its dialog on.
 ClipKind truckKind(const char* id, data::TruckForm form) {
   KindBuilder b(id);
-  b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckColour, ""));
+  b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckRed, ""));
   for (int f = 1; f <= form.stops; ++f) b.stopAt(f);
   b.stopAt(form.endFrame, [](Clip& truck) { truck.parent().play(); });
   return b.build();
@@ -43,12 +44,12 @@ ClipKind truckKind(const char* id, data::TruckForm form) {
 ClipKind timedNoticeKind(const char* id, const char* words) {
   KindBuilder b(id);
   hiddenUntilPlayed(b, data::kTimedNoticeFrames, [](Clip& n) { n.parent().play(); });
-  b.look(centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeColour, words));
+  b.look(centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeCream, words));
   return b.build();
 }
 
 ClipKind handleKind(const char* id, const char* picture, const char* caption) {
-  return KindBuilder(id).look(centred(data::kItemW, data::kItemH, picture, kItemColour, caption, 18)).build();
+  return KindBuilder(id).look(centred(data::kItemW, data::kItemH, picture, kSackTan, caption, 18)).build();
 }
 
 void hide(Clip& farm, const data::Names& names) {
@@ -156,11 +157,11 @@ void registerDialogParts(KindLibrary& lib) {
   lib.add(truckKind(kFourStopKind, data::kFourStopTruck));
   lib.add(KindBuilder(kZoneKind).child("", kZoneAreaKind, 1, 1).build());
   lib.add(KindBuilder(kZoneAreaKind)
-              .look(centred(data::kDropZoneW, data::kDropZoneH, pictures::kDropZone, kZoneColour, "Drop here"))
+              .look(centred(data::kDropZoneW, data::kDropZoneH, pictures::kDropZone, kZoneGreen, "Drop here"))
               .build());
   addButtonKind(lib, kSkipKind,
-                {0, 0, static_cast<float>(data::kSkipW), static_cast<float>(data::kSkipH), pictures::kButton,
-                 0x337AB7FF, "Skip", 22});
+                common::buttonLook(static_cast<float>(data::kSkipW), static_cast<float>(data::kSkipH), "Skip", 22,
+                                   common::kSkipBlue));
   lib.add(timedNoticeKind(kMoneyNoticeKind, "Not enough money"));
   lib.add(timedNoticeKind(parts::kFullFeedNotice, "The feed store is full"));
   lib.add(timedNoticeKind(parts::kFullPondNotice, "This pond is full"));
@@ -201,19 +202,11 @@ bool droppedOnZone(Clip& dialog, Clip& handle) {
   return !zone.isNull() && !under.isNull() && &under.parent() == &zone;
 }
 
-void popUp(Clip& farm, const std::string& base, const std::string& suffix, const std::string& text) {
-  Clip& outer = farm.child(base + suffix);
-  outer.child(base + "1").child(base + "2").setText(text);
-  outer.play();
-}
-
 TimerRef dayClock(Clip& farm) { return farm.child("daymc").child("timermc").timer("myTimerG1"); }
 
 void sendHome(Clip& handle, data::Spot home) {
   handle.setAlpha(0);
   handle.setPosition(home.x, home.y);
 }
-
-std::string pondSuffix(int pond) { return data::pondNames(pond).suffix; }
 
 }  // namespace ff::market

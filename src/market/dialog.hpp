@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "common/ponds.hpp"
+#include "common/pop_up.hpp"
 #include "data/market_controls.hpp"
 #include "data/market_layout.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace ff::market {
+
+// The pond suffix ("", "_2", "_3") and the pop-up counters' play.
+using common::pondSuffix;
+using common::popUp;
 
 struct HandleSpec {
   std::string name;  // `karung1`, `obat2`, `ikan3`, `jikan`
@@ -63,17 +69,10 @@ inline Clip& farmOf(Clip& dialog) { return dialog.parent(); }
 // The drop test: the object under the released handle is a direct child of the zone.
 bool droppedOnZone(Clip& dialog, Clip& handle);
 
-// Writes a signed amount into a pop-up counter (`uangmin` > `uangmin1` > `uangmin2`, pond
-// suffix on the outer clip only) and plays it.
-void popUp(Clip& farm, const std::string& base, const std::string& suffix, const std::string& text);
-
 // The day clock's timer, reached through the farm screen (absent between days).
 TimerRef dayClock(Clip& farm);
 
 // Puts a handle back on its home, transparent, as a waiting handle.
 void sendHome(Clip& handle, data::Spot home);
-
-// The pond suffix: "", "_2", "_3".
-std::string pondSuffix(int pond);
 
 }  // namespace ff::market

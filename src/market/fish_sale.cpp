@@ -47,13 +47,13 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   double revenue = smallFish ? weight / 1000 * sold * data::kSmallFishRate : weight / 1000 * sold;
   // A pond whose fish weigh less than nothing earns nothing rather than costing money.
   revenue = std::max(0.0, roundHalfUp(revenue));
-  popUp(farm, "ikanmin", suffix, "-" + formatNumber(sold));
+  popUp(farm, "ikanmin", row.pond, "-" + formatNumber(sold));
   if (row.cycleCounters) {
     Clip& counter = farm.child("jualx" + std::to_string(row.pond));
     counter.setNumber(counter.number() + revenue);
   }
   if (load) count.setNumber(fish - data::kSaleLoad);
-  popUp(farm, "uangplus", "", "+" + formatNumber(revenue));
+  popUp(farm, "uangplus", 1, "+" + formatNumber(revenue));
   Clip& money = farm.child("jmluang");
   money.setNumber(money.number() + revenue);
   if (finalLoad)

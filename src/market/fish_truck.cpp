@@ -36,7 +36,7 @@ ClipKind fishTruck(int level, int pond) {
   rules->cap = row.cap;
   rules->amount = row.bag;
   rules->amountCounter = "ikanplus";
-  rules->amountSuffix = suffix;
+  rules->amountPond = row.pond;
   rules->amountPopup = std::string(row.bagPopup);
   rules->price = data::kSeedBagPrice;
   rules->pricePopup = std::string(data::kSeedBagPricePopup);

@@ -37,9 +37,9 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   Clip& money = farm.child("jmluang");
   if (stock.number() <= r.cap && money.number() >= r.price) {
     if (!r.boughtSound.empty()) playEffect(dialog, r.boughtSound);
-    popUp(farm, r.amountCounter, r.amountSuffix, r.amountPopup);
+    popUp(farm, r.amountCounter, r.amountPond, r.amountPopup);
     stock.setNumber(stock.number() + r.amount);
-    popUp(farm, "uangmin", "", r.pricePopup);
+    popUp(farm, "uangmin", 1, r.pricePopup);
     money.setNumber(money.number() - r.price);
     if (r.bought) r.bought(dialog, k);
     if (k < r.items)

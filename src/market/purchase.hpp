@@ -17,8 +17,8 @@ struct PurchaseRules {
   std::string stockField;  // `jmlpakan`, `jmlobat`, `jmlikan_2`
   double cap = 0;
   double amount = 0;          // added to the stock per item
-  std::string amountCounter;  // pop-up counter base (`pakanplus`) and its suffix
-  std::string amountSuffix;
+  std::string amountCounter;  // pop-up counter base (`pakanplus`) and its pond
+  int amountPond = 1;
   std::string amountPopup;  // "+100"
   double price = 0;
   std::string pricePopup;   // "-50"

@@ -1,5 +1,6 @@
 #include "shell/goals.hpp"
 
+#include "common/palette.hpp"
 #include "data/goal_table.hpp"
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
@@ -13,7 +14,7 @@ constexpr const char* kGoal2TickKind = "shell.goal2.tick";
 constexpr const char* kKeptProfitKind = "shell.goal2.keptprofit";
 
 constexpr uint32_t kGoalColour = 0xFFF8E1E6;
-constexpr Look kTickLook{0, 0, 44, 44, pictures::kMarker, 0x3C9A4AFF, "Done", 16};
+constexpr Look kTickLook{0, 0, 44, 44, pictures::kMarker, common::kLeaf, "Done", 16};
 
 // A tick plays by itself from its first frame and sets its goal's flag on the farm screen,
 // its grand-parent, on its last frame.
@@ -85,8 +86,10 @@ ClipKind goalWatcherKind(const data::GoalCopy& row) {
 void registerGoals(KindLibrary& library) {
   library.add(tickKind(kGoal1TickKind, data::kGoal1TickFrames, "goal1t"));
   library.add(tickKind(kGoal2TickKind, data::kGoal2TickFrames, "goal2t"));
-  library.add(
-      KindBuilder(kKeptProfitKind).textField("0").look({0, -16, 120, 32, pictures::kText, 0x2B2B2BFF, "", 24}).build());
+  library.add(KindBuilder(kKeptProfitKind)
+                  .textField("0")
+                  .look({0, -16, 120, 32, pictures::kText, common::kCharcoal, "", 24})
+                  .build());
   for (const auto& row : data::kGoals) {
     library.add(goal1Kind(row));
     library.add(goal2Kind(row));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/looks.hpp"
+#include "common/palette.hpp"
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
 #include "data/result_panel_table.hpp"
@@ -25,8 +27,8 @@ constexpr const char* kKeepKind = "shell.result.keep";
 constexpr const char* kMenuKind = "shell.result.menu";  // Keep of a final result: back to the menu
 constexpr const char* kTryKind = "shell.result.try";
 
-constexpr uint32_t kInk = 0x2B2B2BFF;
-constexpr uint32_t kPaper = 0xF6EBD0F0;
+using common::kCharcoal;
+using common::kPaper;
 
 // The panel is drawn around its origin; the farm places it in the middle of the stage.
 constexpr Look kPanelLook{-280, -200, 560, 400, pictures::kPanel, kPaper, "", 0};
@@ -334,16 +336,16 @@ ClipKind harvestReportKind(std::string id) {
 }
 
 void registerParts(KindLibrary& lib) {
-  ff::addTextFieldKind(lib, kFigureKind, {0, -20, 100, 40, pictures::kText, kInk, "", 30}, "0");
-  ff::addTextFieldKind(lib, kLabelKind, {0, -18, 160, 36, pictures::kText, kInk, "", 24});
-  ff::addTextFieldKind(lib, kTitleKind, {0, -24, 520, 48, pictures::kText, kInk, "", 36});
+  ff::addTextFieldKind(lib, kFigureKind, {0, -20, 100, 40, pictures::kText, kCharcoal, "", 30}, "0");
+  ff::addTextFieldKind(lib, kLabelKind, {0, -18, 160, 36, pictures::kText, kCharcoal, "", 24});
+  ff::addTextFieldKind(lib, kTitleKind, {0, -24, 520, 48, pictures::kText, kCharcoal, "", 36});
   // Star picture: frame 1 no star up to frame 4 the most stars. Mood: frames 2 to 6.
   lib.add(
       KindBuilder(kStarsKind).frames(4).stopAt(1).look({0, 0, 240, 90, pictures::kStars, 0xF2C200FF, "", 0}).build());
   lib.add(
       KindBuilder(kMoodKind).frames(6).stopAt(1).look({0, 0, 150, 150, pictures::kMood, 0x4A90D9FF, "", 0}).build());
   auto button = [&](const char* id, const char* words) {
-    ff::addButtonKind(lib, id, {0, 0, 90, 60, pictures::kButton, 0x3C9A4AFF, words, 24});
+    ff::addButtonKind(lib, id, common::buttonLook(90, 60, words, 24, common::kLeaf));
   };
   button(kOkKind, "OK");
   button(kKeepKind, "Keep");

@@ -15,7 +15,7 @@ namespace ff::shell {
 
 namespace {
 
-std::string levelled(const char* base, int level) { return kinds::levelled(base, level); }
+using kinds::levelled;
 
 void enterStartup(Clip& root) {
   // The six best-score slots stay open in the platform's slot store for the whole run, and

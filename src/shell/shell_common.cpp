@@ -1,17 +1,17 @@
 #include "shell/shell_common.hpp"
 
+#include "common/looks.hpp"
 #include "data/picture_names.hpp"
 
 namespace ff::shell {
 
 void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color,
                       std::string startText) {
-  ff::addTextFieldKind(library, std::move(id), Look{0, 0, w, h, pictures::kText, color, "", size},
-                       std::move(startText));
+  ff::addTextFieldKind(library, std::move(id), common::textLook(w, h, size, color), std::move(startText));
 }
 
 void addButtonKind(KindLibrary& library, std::string id, std::string_view caption, float w, float h) {
-  ff::addButtonKind(library, std::move(id), Look{0, 0, w, h, pictures::kButton, kCoral, caption, 22});
+  ff::addButtonKind(library, std::move(id), common::buttonLook(w, h, caption, 22, kCoral));
 }
 
 Look words(float w, float h, std::string_view caption, float size, uint32_t color) {

@@ -3,19 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "common/palette.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace ff::shell {
 
-// Colours of the shell's screens (0xRRGGBBAA).
-inline constexpr uint32_t kWater = 0x1F6F8BFF;
-inline constexpr uint32_t kDeepWater = 0x134B5FFF;
-inline constexpr uint32_t kSand = 0xF4F1DEFF;
-inline constexpr uint32_t kCoral = 0xE07A5FFF;
-inline constexpr uint32_t kGold = 0xF2CC8FFF;
-inline constexpr uint32_t kInk = 0x1D3557FF;
-inline constexpr uint32_t kMist = 0xA8DADCFF;
-inline constexpr uint32_t kStone = 0x8D99AEFF;
+// The colours the shell's screens draw with.
+using common::kCoral;
+using common::kDeepWater;
+using common::kGold;
+using common::kInk;
+using common::kMist;
+using common::kSand;
+using common::kStone;
+using common::kWater;
 
 // A text field: its text drawn in the look's box at the look's size and colour. Plain words on
 // a light panel are such a field with its words as the starting text.
