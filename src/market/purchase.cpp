@@ -30,8 +30,9 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
     return;
   }
   handle.setVisible(false);
-  Clip& next = itemHandle(dialog, r, k + 1);
-  if (k < r.items) next.setVisible(true);
+  const bool last = k >= r.items;
+  Clip& next = last ? dialog.stage().nullClip() : itemHandle(dialog, r, k + 1);
+  next.setVisible(true);
   Clip& farm = farmOf(dialog);
   Clip& stock = farm.child(r.stockField);
   Clip& money = farm.child("jmluang");
@@ -42,7 +43,7 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
     popUp(farm, "uangmin", "", r.pricePopup);
     money.setNumber(money.number() - r.price);
     if (r.bought) r.bought(dialog, k);
-    if (k < r.items)
+    if (!last)
       next.setAlpha(0);
     else
       truck.play();
