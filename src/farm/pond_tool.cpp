@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/pictures.hpp"
+#include "data/pond_fields.hpp"
 #include "data/pond_tools.hpp"
 #include "farm/farm_common.hpp"
 
@@ -78,11 +80,11 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   stock.setNumber(stock.number() - names.portion);
   Clip& holder = farm.child(pondName(names.holder, pond));
   if (copy.kind == data::ToolKind::Feeding) {
-    const double fish = farm.child(pondName("jmlikan", pond)).number();
-    const double weight = farm.child(pondName("brtikan", pond)).number();
+    const double fish = farm.child(pondName(data::kFishCount, pond)).number();
+    const double weight = farm.child(pondName(data::kFishWeight, pond)).number();
     rewind(holder, feedingLength(copy, fish, weight));
   } else {
-    holder.child("bonusl").setText(data::kDoseDeathRate);
+    holder.child(data::names::kDeathRate).setText(data::kDoseDeathRate);
     rewind(holder, copy.fixedLength);
   }
   if (copy.counts) countOne(farm, counterName(names, pond));
@@ -99,7 +101,7 @@ void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
   for (int pond = 1; pond <= copy.ponds && taker == 0; ++pond) {
     if (under.isNull() || &under.parent() != &tool.child(zoneName(pond))) continue;
     if (!(farm.child(names.stock).number() >= names.portion)) continue;
-    if (!(farm.child(pondName("jmlikan", pond)).number() > 0)) continue;
+    if (!(farm.child(pondName(data::kFishCount, pond)).number() > 0)) continue;
     taker = pond;
   }
   if (taker > 0) applyTo(tool, copy, taker);

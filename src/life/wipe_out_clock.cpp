@@ -2,6 +2,8 @@
 // On the three-pond farms it then ends the game when the money is short and the other two
 // ponds hold no fish; otherwise it plays its holder on to the closing frame.
 #include "data/hunger_holder.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {
@@ -19,7 +21,7 @@ std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest) {
         if (other.pond != pond && !(farm.child(pondName(data::kFishCount, other.pond)).number() == 0))
           othersEmpty = false;
       if (farm.child(data::kMoney).number() < data::kBankruptBelow && othersEmpty) {
-        farm.child("gameover").play();
+        farm.child(data::names::kMoneyGoneNotice).play();
         return;
       }
     }

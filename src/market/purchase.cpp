@@ -1,4 +1,6 @@
 #include "market/purchase.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 
 namespace ff::market {
 namespace {
@@ -35,12 +37,12 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   next.setVisible(true);
   Clip& farm = farmOf(dialog);
   Clip& stock = farm.child(r.stockField);
-  Clip& money = farm.child("jmluang");
+  Clip& money = farm.child(data::kMoney);
   if (stock.number() <= r.cap && money.number() >= r.price) {
     if (!r.boughtSound.empty()) playEffect(dialog, r.boughtSound);
     popUp(farm, r.amountCounter, r.amountSuffix, r.amountPopup);
     stock.setNumber(stock.number() + r.amount);
-    popUp(farm, "uangmin", "", r.pricePopup);
+    popUp(farm, data::names::kMoneyDown, "", r.pricePopup);
     money.setNumber(money.number() - r.price);
     if (r.bought) r.bought(dialog, k);
     if (!last)
