@@ -86,5 +86,6 @@ inline constexpr const char* kSellHint = "tutjual";
 inline constexpr int kSplashFrames = 19;
 inline constexpr int kSplashSecondSound = 10;
 inline constexpr double kSplashW = 70, kSplashH = 50;
+inline constexpr double kSplashInset = 4;  // from the drop zone's corner; a medicine splash stands below the feed's
 
 }  // namespace ff::data

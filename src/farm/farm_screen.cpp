@@ -47,7 +47,7 @@ constexpr std::array<const char*, 8> kHints{"tutbuild",    "tutisiair",     "tut
 float f(double v) { return static_cast<float>(v); }
 
 void registerPictures(KindLibrary& lib) {
-  addLook(lib, kBackdropKind, Look{0, 0, 1600, 900, pictures::kBackground, kGrass, "", 0});
+  addLook(lib, kBackdropKind, Look{0, 0, f(kStageWidth), f(kStageHeight), pictures::kBackground, kGrass, "", 0});
   addLook(lib, kSiteKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondDry, kSoil, "", 0});
   addLook(lib, kBuiltKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondBuilt, kSoil, "", 0});
   addLook(lib, kWaterKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondWater, kWaterBlue, "", 0});
@@ -57,18 +57,23 @@ void registerPictures(KindLibrary& lib) {
   for (size_t i = 0; i < kFishPictureKinds.size(); ++i)
     addLook(lib, kFishPictureKinds[i],
             Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondFish, kWaterBlue, bags[i], 0});
-  addLook(lib, kMaxMarkerKind, Look{0, 0, 90, 26, pictures::kMarker, kGold, "Max weight", 14});
+  addLook(
+      lib, kMaxMarkerKind,
+      Look{0, 0, f(data::kTopWeightMarkerW), f(data::kTopWeightMarkerH), pictures::kMarker, kGold, "Max weight", 14});
   addLook(lib, kStatusKind,
           Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kPanel, kCream, "Fish  /  g", 12});
   addLook(lib, kFeedPanelKind,
           Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 14});
   addLook(lib, kMedicinePanelKind,
           Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 14});
-  addLook(lib, kDayKind, Look{0, 0, 60, 50, pictures::kPanel, kGold, "Day", 14});
-  addLook(lib, kNightKind, Look{0, 0, 60, 50, pictures::kPanel, kInk, "Night", 14});
-  addLook(lib, kFishStatusKind, Look{0, 0, 60, 50, pictures::kFish, kWaterBlue, "", 0});
-  addLook(lib, kMoneyLabelKind, Look{0, 0, 150, 40, pictures::kCoin, kGold, "Money", 14});
-  addTextFieldKind(lib, kCounterKind, Look{0, 0, 60, 24, pictures::kText, kInk, "", 16}, "0");
+  addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kPanel, kGold, "Day", 14});
+  addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kPanel, kInk, "Night", 14});
+  addLook(lib, kFishStatusKind,
+          Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kFish, kWaterBlue, "", 0});
+  addLook(lib, kMoneyLabelKind,
+          Look{0, 0, f(data::kMoneyLabelW), f(data::kMoneyLabelH), pictures::kCoin, kGold, "Money", 14});
+  addTextFieldKind(lib, kCounterKind,
+                   Look{0, 0, f(data::kCounterFieldW), f(data::kCounterFieldH), pictures::kText, kInk, "", 16}, "0");
 
   addButton(lib, kBuildButtonKind, "Build pond");
   addButton(lib, kFillButtonKind, "Fill");
@@ -181,14 +186,18 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
   for (size_t i = 0; i < data::names::kFishPictures.size(); ++i)
     b.child(name(data::names::kFishPictures[i]), kFishPictureKinds[i], 1, 1, site.x, site.y);
   if (threePonds) b.child(name(data::names::kPondLowWater), kLowWaterKind, 1, 1, site.x, site.y);
-  b.child(name(data::kTopWeightMarker), kMaxMarkerKind, 1, 1, site.x + data::kSiteW - 100, site.y + 8);
+  b.child(name(data::kTopWeightMarker), kMaxMarkerKind, 1, 1, site.x + data::kTopWeightMarkerAt.x,
+          site.y + data::kTopWeightMarkerAt.y);
 
   // Building and water.
-  b.child(p.buildClip, buildClipKind(level, pond), 1, 1, site.x + 140, site.y + 20);
-  b.child(name("isiair"), firstFillKind(level, pond), 1, 1, site.x + 10, site.y + 140);
+  b.child(p.buildClip, buildClipKind(level, pond), 1, 1, site.x + data::kBuildClipAt.x, site.y + data::kBuildClipAt.y);
+  b.child(name("isiair"), firstFillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
+          site.y + data::kWaterClipAt.y);
   if (threePonds) {
-    b.child(name("isiair2"), refillKind(level, pond), 1, 1, site.x + 10, site.y + 140);
-    b.child(name("buangair"), drainKind(level, pond), 1, 1, site.x + 10, site.y + 140);
+    b.child(name("isiair2"), refillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
+            site.y + data::kWaterClipAt.y);
+    b.child(name("buangair"), drainKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
+            site.y + data::kWaterClipAt.y);
   }
 
   // Schedule holders.
@@ -201,8 +210,10 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
 
   // Status panel.
   b.child(name(data::names::kStatusPanel), kStatusKind, 1, 1, p.status.x, p.status.y);
-  placeField(b, name(data::kFishCount), kSmallFieldKind, {p.status.x + 8, p.status.y + 18}, data::kStartFishCount);
-  placeField(b, name(data::kFishWeight), kSmallFieldKind, {p.status.x + 8, p.status.y + 42}, data::kStartWeight);
+  placeField(b, name(data::kFishCount), kSmallFieldKind,
+             {p.status.x + data::kFishCountAt.x, p.status.y + data::kFishCountAt.y}, data::kStartFishCount);
+  placeField(b, name(data::kFishWeight), kSmallFieldKind,
+             {p.status.x + data::kFishWeightAt.x, p.status.y + data::kFishWeightAt.y}, data::kStartWeight);
 
   if (row.cycleCounters)
     for (const char* counter : {p.revenueCounter, p.feedingsCounter, p.dosesCounter, p.fillsCounter})
@@ -243,7 +254,8 @@ ClipKind buildFarmScreen(const FarmLevel& row) {
   if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatus.x, data::kFishStatus.y);
 
   // Money and stock.
-  b.child("", kMoneyLabelKind, 1, 1, data::kMoneyField.x - 10, data::kMoneyField.y - 12);
+  b.child("", kMoneyLabelKind, 1, 1, data::kMoneyField.x + data::kMoneyLabelAt.x,
+          data::kMoneyField.y + data::kMoneyLabelAt.y);
   placeField(b, data::kMoney, kFieldKind, data::kMoneyField, row.money);
   b.child("pakanbg", kFeedPanelKind, 1, 1, data::kFeedPanel.x, data::kFeedPanel.y);
   b.child("obatbg", kMedicinePanelKind, 1, 1, data::kMedicinePanel.x, data::kMedicinePanel.y);

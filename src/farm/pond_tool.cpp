@@ -119,8 +119,9 @@ ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
   }
   for (int pond = 1; pond <= copy.ponds; ++pond) {
     const data::FarmPos zone = zonePlace(pond, at);
-    const double dy = copy.kind == data::ToolKind::Feeding ? 0 : data::kSplashH + 4;
-    b.child(pondName(names.splash, pond), splashKind(copy.splash), 1, 1, zone.x + 4, zone.y + 4 + dy);
+    const double dy = copy.kind == data::ToolKind::Feeding ? 0 : data::kSplashH + data::kSplashInset;
+    b.child(pondName(names.splash, pond), splashKind(copy.splash), 1, 1, zone.x + data::kSplashInset,
+            zone.y + data::kSplashInset + dy);
   }
   b.child(names.handle, handleKind(copy.kind), 1, 1, copy.home.x, copy.home.y);
   b.stopAt(1, [copy](Clip& tool) {
