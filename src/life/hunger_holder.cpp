@@ -17,12 +17,13 @@ void writeGain(Clip& holder, const char* gainField, double gain) {
 
 std::string restClock(KindLibrary& library, const data::HungerCopy& row, const data::HungerRest& rest) {
   switch (rest.clock) {
-    case data::HungerClock::PassThrough: return passThroughClock(library);
-    case data::HungerClock::WeightLoss: return weightLossClock(library, row.pond, rest.amount);
+    case data::HungerClock::PassThrough: return passThroughClock(library, rest.seconds);
+    case data::HungerClock::WeightLoss: return weightLossClock(library, row.pond, rest.amount, rest.seconds);
     case data::HungerClock::FishLoss: return fishLossClock(library, row.pond, rest.amount, rest.seconds);
-    case data::HungerClock::WipeOut: return wipeOutClock(library, row.pond, row.bankruptcyTest);
+    case data::HungerClock::WipeOut:
+      return wipeOutClock(library, row.pond, rest.amount, rest.seconds, row.bankruptcyTest);
   }
-  return passThroughClock(library);
+  return passThroughClock(library, rest.seconds);
 }
 
 ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {

@@ -1,4 +1,5 @@
-// The wipe-out clock of the last starvation stage: every fish dies and the weight goes to 0.
+// The wipe-out clock of the last starvation stage: its share of the fish (all of them) dies and
+// the weight goes to 0.
 // On the three-pond farms it then ends the game when the money is short and the other two
 // ponds hold no fish; otherwise it plays its holder on to the closing frame.
 #include "data/hunger_holder.hpp"
@@ -8,12 +9,13 @@
 
 namespace ff::life {
 
-std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest) {
-  const std::string id = "life.clock.wipeout.P" + std::to_string(pond) + (bankruptcyTest ? ".test" : "");
-  ClockSpec spec = fixedClock(id, 5);
-  spec.complete = {[pond, bankruptcyTest](Clip& c) {
+std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds, bool bankruptcyTest) {
+  const std::string id = "life.clock.wipeout.P" + std::to_string(pond) + "." + std::to_string(share) + "pc." +
+                         std::to_string(seconds) + "s" + (bankruptcyTest ? ".test" : "");
+  ClockSpec spec = fixedClock(id, seconds);
+  spec.complete = {[pond, share, bankruptcyTest](Clip& c) {
     Clip& farm = c.parent().parent();
-    takeFishShare(farm, pond, 100);
+    takeFishShare(farm, pond, share);
     farm.child(pondName(data::kFishWeight, pond)).setNumber(0);
     if (bankruptcyTest) {
       bool othersEmpty = true;
