@@ -155,7 +155,7 @@ void registerPondTools(KindLibrary& library) {
   registerToolParts(library);
   for (const auto& level : data::kLevelTools) {
     library.add(buildTool(feedingToolKind(level.level), level.feeding, data::kFeedingTool));
-    if (level.hasMedicine) library.add(buildTool(medicineToolKind(level.level), level.medicine, data::kMedicineTool));
+    if (level.medicine) library.add(buildTool(medicineToolKind(level.level), *level.medicine, data::kMedicineTool));
   }
 }
 

@@ -92,14 +92,15 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
 
 void registerWaterActions(KindLibrary& library) {
   for (const auto& level : data::kLevelWater) {
-    const int ponds = level.refillAndDrain ? data::kMaxPonds : 1;
+    const bool refillAndDrain = level.pond1Refill.has_value();
+    const int ponds = refillAndDrain ? data::kMaxPonds : 1;
     for (int pond = 1; pond <= ponds; ++pond) {
       const bool first = pond == 1;
       library.add(buildWaterAction(firstFillKind(level.level, pond),
                                    first ? level.pond1FirstFill : data::kPlainFirstFill, pond));
-      if (!level.refillAndDrain) continue;
+      if (!refillAndDrain) continue;
       library.add(
-          buildWaterAction(refillKind(level.level, pond), first ? level.pond1Refill : data::kReliefRefill, pond));
+          buildWaterAction(refillKind(level.level, pond), first ? *level.pond1Refill : data::kReliefRefill, pond));
       library.add(buildWaterAction(drainKind(level.level, pond), data::kDrain, pond));
     }
   }
