@@ -32,6 +32,13 @@ inline constexpr FarmPos kParkedByBuild{-500, -500};
 inline constexpr double kSiteW = 380, kSiteH = 220;
 inline constexpr double kZoneInset = 10;  // a drop zone is the site less this margin all round
 
+// Clips inside a pond site, from the site's top-left corner; the fish fields inside the status.
+inline constexpr FarmPos kTopWeightMarkerAt{kSiteW - 100, 8};
+inline constexpr double kTopWeightMarkerW = 90, kTopWeightMarkerH = 26;
+inline constexpr FarmPos kBuildClipAt{140, 20};
+inline constexpr FarmPos kWaterClipAt{10, 140};  // the first fill, the refill and the drain
+inline constexpr FarmPos kFishCountAt{8, 18}, kFishWeightAt{8, 42};
+
 // One pond's names and places. Ponds 1, 2 and 3 add their suffix (data/pond_fields.hpp) to most
 // names; the build button, build clip, built-pond picture and cycle counters number the pond
 // otherwise.
@@ -70,9 +77,12 @@ inline constexpr double kHolderStep = 130;
 inline constexpr double kPopUpDx = 70, kPopUpDy = 26;
 inline constexpr double kPopUpW = 64, kPopUpH = 24;
 inline constexpr double kStatusW = 150, kStatusH = 70;
+inline constexpr double kCounterFieldW = 60, kCounterFieldH = 24;  // cycle counters, goal texts
 
 // Farm-wide displays along the top and on the left.
 inline constexpr FarmPos kMoneyField{30, 30};
+inline constexpr FarmPos kMoneyLabelAt{-10, -12};  // from the money field
+inline constexpr double kMoneyLabelW = 150, kMoneyLabelH = 40;
 inline constexpr FarmPos kMoneySpent{30, 72}, kMoneyEarned{105, 72};
 inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{210, 40}, kFeedStock{270, 45};
 inline constexpr FarmPos kFeedBought{270, 98}, kFeedUsed{340, 98};
@@ -81,6 +91,7 @@ inline constexpr FarmPos kMedicineBought{450, 98}, kMedicineUsed{520, 98};
 inline constexpr double kStockPanelW = 200, kStockPanelH = 80;
 inline constexpr FarmPos kDayDial{20, 110};
 inline constexpr FarmPos kDay{190, 110}, kNight{190, 170}, kFishStatus{190, 230};
+inline constexpr double kDayBadgeW = 60, kDayBadgeH = 50;  // the day, night and fish badges
 inline constexpr FarmPos kGoal1{20, 770}, kGoal2{320, 770};
 
 // Notices of the farm screen (all at one spot, high in the middle) and the tutorial hints of

@@ -24,7 +24,8 @@ inline constexpr int kHungerClosing = 210;   // sends the pond's fish sale into 
 inline constexpr int kFishSaleClosingEntry = 35;
 inline constexpr int kHintFirstFrame = 2;
 
-// The clock on each resting frame: its kind, seconds and amount (weight) or share (percent).
+// The clock on each resting frame: its kind, seconds and amount (weight) or share (percent of
+// the fish; the wipe-out takes them all). The pass-through clocks take nothing.
 struct HungerRest {
   int frame;
   HungerClock clock;

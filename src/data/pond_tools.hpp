@@ -2,6 +2,7 @@
 // The pond tools: the feeding tool `kasihpakanmc` and the medicine tool `kasihobatmc`, each a
 // drag handle with one drop zone and one splash animation over each pond it serves.
 #include <array>
+#include <optional>
 
 #include "data/farm_layout.hpp"
 
@@ -41,17 +42,16 @@ inline constexpr ToolCopy kLevel4Medicine{ToolKind::Medicine, 3, true, RewindLen
 struct LevelTools {
   int level;
   ToolCopy feeding;
-  bool hasMedicine;
-  ToolCopy medicine;
+  std::optional<ToolCopy> medicine;  // none on the tutorial farm
 };
 
 inline constexpr std::array<LevelTools, 6> kLevelTools{{
-    {1, kLevel1Feeding, false, kLevel2Medicine},
-    {2, kLevel3Feeding, true, kLevel2Medicine},
-    {3, kLevel3Feeding, true, kLevel4Medicine},
-    {4, kLevel4Feeding, true, kLevel4Medicine},
-    {5, kLevel5Feeding, true, kLevel4Medicine},
-    {6, kLevel5Feeding, true, kLevel4Medicine},
+    {1, kLevel1Feeding, std::nullopt},
+    {2, kLevel3Feeding, kLevel2Medicine},
+    {3, kLevel3Feeding, kLevel4Medicine},
+    {4, kLevel4Feeding, kLevel4Medicine},
+    {5, kLevel5Feeding, kLevel4Medicine},
+    {6, kLevel5Feeding, kLevel4Medicine},
 }};
 
 // Per tool: its portion, the stock it takes from, its pop-up counter, its names.
@@ -86,5 +86,6 @@ inline constexpr const char* kSellHint = "tutjual";
 inline constexpr int kSplashFrames = 19;
 inline constexpr int kSplashSecondSound = 10;
 inline constexpr double kSplashW = 70, kSplashH = 50;
+inline constexpr double kSplashInset = 4;  // from the drop zone's corner; a medicine splash stands below the feed's
 
 }  // namespace ff::data

@@ -2,6 +2,7 @@
 // The water actions of a pond (first fill, refill, drain: 60 frames each) and the pond fill
 // pictures (the water rising, 30 frames and a short tail).
 #include <array>
+#include <optional>
 
 namespace ff::data {
 
@@ -43,17 +44,16 @@ inline constexpr WaterCopy kDrain{WaterRole::Drain, false, false, false, false};
 struct LevelWater {
   int level;
   WaterCopy pond1FirstFill;
-  WaterCopy pond1Refill;
-  bool refillAndDrain;  // the tutorial farm has only the first fill
+  std::optional<WaterCopy> pond1Refill;  // none on the tutorial farm, which has only the first fill
 };
 
 inline constexpr std::array<LevelWater, 6> kLevelWater{{
-    {1, kTutorialFirstFill, kLevel2Refill, false},
-    {2, kPlainFirstFill, kLevel2Refill, true},
-    {3, kPlainFirstFill, kPlainRefill, true},
-    {4, kCountingFirstFill, kCountingRefill, true},
-    {5, kCountingFirstFill, kCountingRefill, true},
-    {6, kCountingFirstFill, kCountingRefill, true},
+    {1, kTutorialFirstFill, std::nullopt},
+    {2, kPlainFirstFill, kLevel2Refill},
+    {3, kPlainFirstFill, kPlainRefill},
+    {4, kCountingFirstFill, kCountingRefill},
+    {5, kCountingFirstFill, kCountingRefill},
+    {6, kCountingFirstFill, kCountingRefill},
 }};
 
 // The death-rate relief of a refill: a rate above 3 and at most 10 goes down by 1, above 10 and

@@ -3,6 +3,7 @@
 // there until the harvest sends it back. Played again on frame 30 it runs out its tail and
 // waits idle on frame 1.
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
 #include "data/water_actions.hpp"
 #include "farm/farm_common.hpp"
@@ -18,13 +19,13 @@ ClipKind buildFillPicture(std::string id, int pond, bool stocked) {
   b.stopAt(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kFillPictureStarts, [pond](Clip& c) {
     c.setVisible(true);
-    c.parent().child(pondName("isiairbtn", pond)).setVisible(false);
+    c.parent().child(pondName(data::names::kFillButton, pond)).setVisible(false);
   });
   b.stopAt(data::kFillPictureEnds, [pond, stocked](Clip& c) {
     if (stocked)
-      c.parent().child(pondName("kolam3k80", pond)).setVisible(false);
+      c.parent().child(pondName(data::names::kPondLowWater, pond)).setVisible(false);
     else
-      c.parent().child(pondName("kolam100", pond)).setVisible(true);
+      c.parent().child(pondName(data::names::kPondWater, pond)).setVisible(true);
   });
   return b.build();
 }

@@ -3,6 +3,7 @@
 // while it waits, it closes just as if OK had been pressed.
 #include "data/farm_layout.hpp"
 #include "data/farm_notices.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "farm/farm_common.hpp"
@@ -17,12 +18,12 @@ void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
   b.frames(data::kNoticeFrames);
   b.look(Look{0, 0, static_cast<float>(data::kNoticeW), static_cast<float>(data::kNoticeH), pictures::kNotice, kCream,
               row.words, 20});
-  b.child("okbtn", kOkButtonKind, 1, data::kNoticeFrames, data::kNoticeOkX, data::kNoticeOkY);
+  b.child(data::names::kOkButton, kOkButtonKind, 1, data::kNoticeFrames, data::kNoticeOkX, data::kNoticeOkY);
   b.stopAt(1, [](Clip& c) { c.setVisible(false); });
   b.stopAt(data::kNoticeShows, [](Clip& c) {
     c.setVisible(true);
     Clip* notice = &c;
-    c.child("okbtn").onClick([notice] { clickHandlerBtn1(*notice); });
+    c.child(data::names::kOkButton).onClick([notice] { clickHandlerBtn1(*notice); });
   });
   switch (row.close) {
     case data::NoticeClose::Plain: break;

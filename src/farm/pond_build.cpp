@@ -2,8 +2,10 @@
 // frames and then shows the built pond and its fill button and takes the price. A pond is built
 // once per visit of its level: nothing sends the clip back.
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
 #include "data/pond_builds.hpp"
+#include "data/pond_fields.hpp"
 #include "farm/farm_common.hpp"
 
 namespace ff::farm {
@@ -39,9 +41,9 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     c.setVisible(false);  // the digger leaves; the built pond shows
     Clip& farm = c.parent();
     farm.child(pond.builtPicture).setVisible(true);
-    farm.child(pondName("isiairbtn", row.pond)).setVisible(true);
-    popUp(farm, "uangmin", 1, row.popUp);
-    Clip& money = farm.child("jmluang");
+    farm.child(pondName(data::names::kFillButton, row.pond)).setVisible(true);
+    popUp(farm, data::names::kMoneyDown, 1, row.popUp);
+    Clip& money = farm.child(data::kMoney);
     money.setNumber(money.number() - row.price);
     switch (row.close) {
       case BuildClose::Nothing: break;

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
+#include "data/pond_fields.hpp"
 #include "data/pond_tools.hpp"
 #include "farm/farm_common.hpp"
 
@@ -78,11 +80,11 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   stock.setNumber(stock.number() - names.portion);
   Clip& holder = farm.child(pondName(names.holder, pond));
   if (copy.kind == data::ToolKind::Feeding) {
-    const double fish = farm.child(pondName("jmlikan", pond)).number();
-    const double weight = farm.child(pondName("brtikan", pond)).number();
+    const double fish = farm.child(pondName(data::kFishCount, pond)).number();
+    const double weight = farm.child(pondName(data::kFishWeight, pond)).number();
     rewind(holder, feedingLength(copy, fish, weight));
   } else {
-    holder.child("bonusl").setText(data::kDoseDeathRate);
+    holder.child(data::names::kDeathRate).setText(data::kDoseDeathRate);
     rewind(holder, copy.fixedLength);
   }
   if (copy.counts) countOne(farm, counterName(names, pond));
@@ -99,7 +101,7 @@ void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
   for (int pond = 1; pond <= copy.ponds && taker == 0; ++pond) {
     if (under.isNull() || &under.parent() != &tool.child(zoneName(pond))) continue;
     if (!(farm.child(names.stock).number() >= names.portion)) continue;
-    if (!(farm.child(pondName("jmlikan", pond)).number() > 0)) continue;
+    if (!(farm.child(pondName(data::kFishCount, pond)).number() > 0)) continue;
     taker = pond;
   }
   if (taker > 0) applyTo(tool, copy, taker);
@@ -117,8 +119,9 @@ ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
   }
   for (int pond = 1; pond <= copy.ponds; ++pond) {
     const data::FarmPos zone = zonePlace(pond, at);
-    const double dy = copy.kind == data::ToolKind::Feeding ? 0 : data::kSplashH + 4;
-    b.child(pondName(names.splash, pond), splashKind(copy.splash), 1, 1, zone.x + 4, zone.y + 4 + dy);
+    const double dy = copy.kind == data::ToolKind::Feeding ? 0 : data::kSplashH + data::kSplashInset;
+    b.child(pondName(names.splash, pond), splashKind(copy.splash), 1, 1, zone.x + data::kSplashInset,
+            zone.y + data::kSplashInset + dy);
   }
   b.child(names.handle, handleKind(copy.kind), 1, 1, copy.home.x, copy.home.y);
   b.stopAt(1, [copy](Clip& tool) {
@@ -152,7 +155,7 @@ void registerPondTools(KindLibrary& library) {
   registerToolParts(library);
   for (const auto& level : data::kLevelTools) {
     library.add(buildTool(feedingToolKind(level.level), level.feeding, data::kFeedingTool));
-    if (level.hasMedicine) library.add(buildTool(medicineToolKind(level.level), level.medicine, data::kMedicineTool));
+    if (level.medicine) library.add(buildTool(medicineToolKind(level.level), *level.medicine, data::kMedicineTool));
   }
 }
 

@@ -2,6 +2,7 @@
 // frame and waits there for OK, which hides it again. Played while it waits, it keeps waiting;
 // sent to frame 2 and played, it starts over.
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
 #include "data/tutorial_hints.hpp"
 #include "farm/farm_common.hpp"
@@ -17,7 +18,7 @@ void addHint(KindLibrary& lib, const data::TutorialHint& row) {
   b.frames(ok + 1);
   b.look(Look{0, 0, static_cast<float>(data::kHintW), static_cast<float>(data::kHintH), pictures::kHint, kCream,
               row.words, 20});
-  b.child("okbtn", kOkButtonKind, 1, ok + 1, data::kHintOkX, data::kHintOkY);
+  b.child(data::names::kOkButton, kOkButtonKind, 1, ok + 1, data::kHintOkX, data::kHintOkY);
   if (row.startsItself)
     b.script(1, [](Clip& c) { c.setVisible(false); });
   else
@@ -25,7 +26,7 @@ void addHint(KindLibrary& lib, const data::TutorialHint& row) {
   b.script(2, [](Clip& c) { c.setVisible(true); });
   b.stopAt(ok, [](Clip& c) {
     Clip* hint = &c;
-    c.child("okbtn").onClick([hint] { clickHandlerBtn1(*hint); });
+    c.child(data::names::kOkButton).onClick([hint] { clickHandlerBtn1(*hint); });
   });
   b.script(ok + 1, [ok](Clip& c) { c.stopAt(ok); });
   lib.add(b.build());

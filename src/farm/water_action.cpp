@@ -2,7 +2,9 @@
 // pond and the refill of a drained one. Each runs 60 frames: frame 2 hides the button that
 // started it and plays the water sound, frame 40 does its work, frame 60 shows the next button.
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
+#include "data/pond_fields.hpp"
 #include "data/water_actions.hpp"
 #include "farm/farm_common.hpp"
 
@@ -13,14 +15,14 @@ using data::WaterCopy;
 using data::WaterRole;
 
 void charge(Clip& farm) {
-  popUp(farm, "uangmin", 1, data::kWaterPopUp);
-  Clip& money = farm.child("jmluang");
+  popUp(farm, data::names::kMoneyDown, 1, data::kWaterPopUp);
+  Clip& money = farm.child(data::kMoney);
   money.setNumber(money.number() - data::kWaterPrice);
 }
 
 // Lowers the death rate of the pond's sickness holder when it is high.
 void deathRateRelief(Clip& farm, int pond) {
-  Clip& rate = farm.child(pondName("statsakit", pond)).child("bonusl");
+  Clip& rate = farm.child(pondName(data::names::kSicknessStatus, pond)).child(data::names::kDeathRate);
   const double b = rate.number();
   if (b > data::kReliefSmallAbove && b <= data::kReliefSmallUpTo)
     rate.setNumber(b - 1);
@@ -37,13 +39,13 @@ void acts(Clip& farm, const WaterCopy& copy, int pond) {
       charge(farm);
       break;
     case WaterRole::Refill:
-      farm.child(pondName("kolam3k80", pond)).setVisible(false);
+      farm.child(pondName(data::names::kPondLowWater, pond)).setVisible(false);
       charge(farm);
       if (copy.counts) countOne(farm, data::pondLayout(pond).fillsCounter);
-      if (copy.rewinds) rewind(farm.child(pondName("statair", pond)), data::kWaterRewind);
+      if (copy.rewinds) rewind(farm.child(pondName(data::names::kWaterStatus, pond)), data::kWaterRewind);
       if (copy.relief) deathRateRelief(farm, pond);
       break;
-    case WaterRole::Drain: farm.child(pondName("kolam3k80", pond)).setVisible(true); break;
+    case WaterRole::Drain: farm.child(pondName(data::names::kPondLowWater, pond)).setVisible(true); break;
   }
 }
 
@@ -52,16 +54,17 @@ void ends(Clip& action, const WaterCopy& copy, int pond) {
   if (copy.tutorial) {
     action.stop();
     action.setVisible(false);
-    farm.child("beliikanmc").play();
+    farm.child(data::names::kFishTruckDialog).play();
     return;
   }
   switch (copy.role) {
     case WaterRole::FirstFill:
-      for (const char* base : {"buyikanbtn", "statusbg", "jmlikan", "brtikan"})
+      for (const char* base :
+           {data::names::kBuyFishButton, data::names::kStatusPanel, data::kFishCount, data::kFishWeight})
         farm.child(pondName(base, pond)).setVisible(true);
       break;
-    case WaterRole::Refill: farm.child(pondName("buangairbtn", pond)).setVisible(true); break;
-    case WaterRole::Drain: farm.child(pondName("isiairbtn", pond)).setVisible(true); break;
+    case WaterRole::Refill: farm.child(pondName(data::names::kDrainButton, pond)).setVisible(true); break;
+    case WaterRole::Drain: farm.child(pondName(data::names::kFillButton, pond)).setVisible(true); break;
   }
   action.stopAt(1);
 }
@@ -75,7 +78,9 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
   b.script(data::kWaterStarts, [copy, pond](Clip& c) {
     c.setVisible(true);
     if (!copy.tutorial)
-      c.parent().child(pondName(copy.role == WaterRole::Drain ? "buangairbtn" : "isiairbtn", pond)).setVisible(false);
+      c.parent()
+          .child(pondName(copy.role == WaterRole::Drain ? data::names::kDrainButton : data::names::kFillButton, pond))
+          .setVisible(false);
     playEffect(c, data::kWaterSound);
   });
   b.script(data::kWaterActs, [copy, pond](Clip& c) { acts(c.parent(), copy, pond); });
@@ -87,14 +92,15 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
 
 void registerWaterActions(KindLibrary& library) {
   for (const auto& level : data::kLevelWater) {
-    const int ponds = level.refillAndDrain ? data::kMaxPonds : 1;
+    const bool refillAndDrain = level.pond1Refill.has_value();
+    const int ponds = refillAndDrain ? data::kMaxPonds : 1;
     for (int pond = 1; pond <= ponds; ++pond) {
       const bool first = pond == 1;
       library.add(buildWaterAction(firstFillKind(level.level, pond),
                                    first ? level.pond1FirstFill : data::kPlainFirstFill, pond));
-      if (!level.refillAndDrain) continue;
+      if (!refillAndDrain) continue;
       library.add(
-          buildWaterAction(refillKind(level.level, pond), first ? level.pond1Refill : data::kReliefRefill, pond));
+          buildWaterAction(refillKind(level.level, pond), first ? *level.pond1Refill : data::kReliefRefill, pond));
       library.add(buildWaterAction(drainKind(level.level, pond), data::kDrain, pond));
     }
   }

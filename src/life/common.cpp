@@ -1,4 +1,6 @@
 #include "life/common.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 
 #include "common/looks.hpp"
 #include "common/palette.hpp"
@@ -22,14 +24,14 @@ void registerBasics(KindLibrary& library) {
 ClipKind buildStageClock(ClockSpec spec) {
   auto shared = std::make_shared<const ClockSpec>(std::move(spec));
   KindBuilder b(shared->id);
-  b.child("rush", kRushKind, 1, 1, 0, 0);
-  b.child("timerG1txt", kSmallTextKind, 1, 1, 4, 3).text(shared->startText);
+  b.child(data::names::kClockRush, kRushKind, 1, 1, 0, 0);
+  b.child(data::names::kClockText, kSmallTextKind, 1, 1, 4, 3).text(shared->startText);
   b.look(Look{0, 0, 48, 24, pictures::kClock, 0xFFFFFFFF, "", 0});
   b.script(1, [shared](Clip& c) {
     const int n = shared->seconds(c);
-    TimerRef timer = c.addTimer("myTimerG1", data::kClockTickMs, n);
+    TimerRef timer = c.addTimer(data::names::kDayTimer, data::kClockTickMs, n);
     Clip* self = &c;  // timer handlers run only while their clock is shown
-    timer.onTick([self, timer, n] { self->child("timerG1txt").setNumber(n - timer.currentCount()); });
+    timer.onTick([self, timer, n] { self->child(data::names::kClockText).setNumber(n - timer.currentCount()); });
     if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.currentCount(), n); });
     for (size_t i = 0; i < shared->complete.size(); ++i)
       timer.onComplete([self, shared, i] { shared->complete[i](*self); });

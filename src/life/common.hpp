@@ -45,10 +45,10 @@ std::string addClock(KindLibrary& library, ClockSpec spec);
 void registerBasics(KindLibrary& library);
 
 // Stage clock kinds, each registered once; these return the kind id.
-std::string passThroughClock(KindLibrary& library);
-std::string weightLossClock(KindLibrary& library, int pond, int amount);
+std::string passThroughClock(KindLibrary& library, int seconds);
+std::string weightLossClock(KindLibrary& library, int pond, int amount, int seconds);
 std::string fishLossClock(KindLibrary& library, int pond, int share, int seconds);
-std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest);
+std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds, bool bankruptcyTest);
 std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise);
 std::string dayClock(KindLibrary& library, int ponds);
 std::string countdownClock(KindLibrary& library);

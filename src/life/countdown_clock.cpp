@@ -1,4 +1,5 @@
 // The countdown clock: ten seconds, a warning flash on the last five, then plays its parent on.
+#include "data/instance_names.hpp"
 #include "data/stage_clocks.hpp"
 #include "life/common.hpp"
 
@@ -8,8 +9,9 @@ std::string countdownClock(KindLibrary& library) {
   const std::string id = "life.clock.countdown";
   ClockSpec spec = fixedClock(id, data::kCountdownSeconds);
   spec.tick = [](Clip& c, int, int) {  // onRush
-    const std::string& left = c.child("timerG1txt").text();
-    if (left == "5" || left == "4" || left == "3" || left == "2" || left == "1") c.child("rush").play();
+    const std::string& left = c.child(data::names::kClockText).text();
+    if (left == "5" || left == "4" || left == "3" || left == "2" || left == "1")
+      c.child(data::names::kClockRush).play();
   };
   spec.complete = {[](Clip& c) { c.parent().play(); }};
   return addClock(library, std::move(spec));

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "data/day_dial_table.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {
@@ -24,7 +26,7 @@ void settlePond(Clip& clock, int pond) {
   const double fish = farm.child(pondName(data::kFishCount, pond)).number();
   const double w = weight.number();
   if (pond == 1) {
-    Clip& day = dial.child("dayt");
+    Clip& day = dial.child(data::names::kDayText);
     day.setNumber(day.number() + 1);
   }
   Clip& marker = farm.child(pondName(data::kTopWeightMarker, pond));
@@ -44,7 +46,7 @@ void settlePond(Clip& clock, int pond) {
 }  // namespace
 
 void notePauseAtDayEnd(Clip& dial) {
-  TimerRef timer = dial.child("timermc").timer("myTimerG1");
+  TimerRef timer = dial.child(data::names::kClockHolder).timer(data::names::kDayTimer);
   if (timer.valid() && !timer.running()) dial.setVar(kPauseVar, 1);
 }
 
@@ -54,7 +56,7 @@ std::string dayClock(KindLibrary& library, int ponds) {
   spec.id = id;
   spec.startText = data::kDayLength;
   spec.seconds = [](Clip& c) {
-    const double d = c.child("timerG1txt").number();
+    const double d = c.child(data::names::kClockText).number();
     const int n = std::isfinite(d) && d >= 1 && d <= 1e6 ? static_cast<int>(d) : 1;
     c.setVar("time", n);
     return n;
@@ -68,7 +70,7 @@ std::string dayClock(KindLibrary& library, int ponds) {
     }
   };
   for (int pond = 1; pond <= ponds; ++pond) spec.complete.push_back([pond](Clip& c) { settlePond(c, pond); });
-  spec.complete.push_back([](Clip& c) { c.addTimer("myTimerG1", kStandInDelayMs, 1).start(); });
+  spec.complete.push_back([](Clip& c) { c.addTimer(data::names::kDayTimer, kStandInDelayMs, 1).start(); });
   spec.startsStopped = [](Clip& c) {
     Clip& dial = c.parent();
     const bool paused = dial.var(kPauseVar, 0) == 1;

@@ -2,6 +2,7 @@
 // nine starvation stages whose clocks take weight and fish, and the closing frame that hands
 // a starved-out pond to its fish sale.
 #include "data/hunger_schedule.hpp"
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
 #include "life/common.hpp"
@@ -10,18 +11,19 @@ namespace ff::life {
 namespace {
 
 void writeGain(Clip& holder, const char* gainField, double gain) {
-  holder.parent().child("daymc").child(gainField).setNumber(gain);
+  holder.parent().child(data::names::kDayDial).child(gainField).setNumber(gain);
   holder.child("bonusw").setText(signedText('+', gain));
 }
 
 std::string restClock(KindLibrary& library, const data::HungerCopy& row, const data::HungerRest& rest) {
   switch (rest.clock) {
-    case data::HungerClock::PassThrough: return passThroughClock(library);
-    case data::HungerClock::WeightLoss: return weightLossClock(library, row.pond, rest.amount);
+    case data::HungerClock::PassThrough: return passThroughClock(library, rest.seconds);
+    case data::HungerClock::WeightLoss: return weightLossClock(library, row.pond, rest.amount, rest.seconds);
     case data::HungerClock::FishLoss: return fishLossClock(library, row.pond, rest.amount, rest.seconds);
-    case data::HungerClock::WipeOut: return wipeOutClock(library, row.pond, row.bankruptcyTest);
+    case data::HungerClock::WipeOut:
+      return wipeOutClock(library, row.pond, rest.amount, rest.seconds, row.bankruptcyTest);
   }
-  return passThroughClock(library);
+  return passThroughClock(library, rest.seconds);
 }
 
 ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
@@ -33,10 +35,10 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
   b.child("bonusw", kSmallTextKind, 1, last, 74, 6).text("+0");
   // Every resting frame is its own placement: each arrival makes a fresh clock.
   for (const auto& rest : data::kHungerRests)
-    b.child("timermc", restClock(library, row, rest), rest.frame, rest.frame, 0, 34);
+    b.child(data::names::kClockHolder, restClock(library, row, rest), rest.frame, rest.frame, 0, 34);
 
   if (row.zeroGainWhenIdle)
-    b.stopAt(1, [gain](Clip& h) { h.parent().child("daymc").child(gain).setNumber(0); });
+    b.stopAt(1, [gain](Clip& h) { h.parent().child(data::names::kDayDial).child(gain).setNumber(0); });
   else
     b.stopAt(1);
   for (const auto& stage : data::kGrowthStages) {

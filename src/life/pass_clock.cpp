@@ -1,11 +1,11 @@
-// The pass-through clock: lets a growth stage end after its twelve seconds.
+// The pass-through clock: lets a growth stage end after its seconds.
 #include "life/common.hpp"
 
 namespace ff::life {
 
-std::string passThroughClock(KindLibrary& library) {
-  const std::string id = "life.clock.pass";
-  ClockSpec spec = fixedClock(id, 12);
+std::string passThroughClock(KindLibrary& library, int seconds) {
+  const std::string id = "life.clock.pass." + std::to_string(seconds) + "s";
+  ClockSpec spec = fixedClock(id, seconds);
   spec.complete = {[](Clip& c) { c.parent().play(); }};
   return addClock(library, std::move(spec));
 }

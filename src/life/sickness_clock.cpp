@@ -2,6 +2,8 @@
 // them, and raises the death rate by its stage's raise.
 #include <cmath>
 
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {
@@ -13,7 +15,7 @@ std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise
   spec.complete = {[pond, raise](Clip& c) {
     Clip& holder = c.parent();
     Clip& farm = holder.parent();
-    Clip& rate = holder.child("bonusl");
+    Clip& rate = holder.child(data::names::kDeathRate);
     Clip& count = farm.child(pondName(data::kFishCount, pond));
     const double b = rate.number();
     const double n = count.number();

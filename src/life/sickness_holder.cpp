@@ -1,5 +1,6 @@
 // The sickness schedule holder of a pond: five stages whose clocks kill fish up to the death
 // rate and raise it; the fifth stage repeats.
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
 #include "data/sickness_schedule.hpp"
@@ -13,14 +14,14 @@ ClipKind sicknessHolder(KindLibrary& library, const data::SicknessCopy& row) {
   KindBuilder b(kinds::sicknessHolder(row.level, row.pond));
   b.frames(last);
   b.look(Look{0, 0, 120, 30, pictures::kPanel, 0xF0D0C8FF, "Sickness %", 14});
-  b.child("bonusl", kSmallTextKind, 1, last, 80, 6).text(data::kDeathRateStart);
+  b.child(data::names::kDeathRate, kSmallTextKind, 1, last, 80, 6).text(data::kDeathRateStart);
   for (size_t i = 0; i < data::kSicknessRests.size(); ++i) {
     const auto& clock = row.series->stages[i];
-    b.child("timermc", sicknessClock(library, row.pond, clock.seconds, clock.raise), data::kSicknessRests[i],
-            data::kSicknessRests[i], 0, 34);
+    b.child(data::names::kClockHolder, sicknessClock(library, row.pond, clock.seconds, clock.raise),
+            data::kSicknessRests[i], data::kSicknessRests[i], 0, 34);
   }
   b.stopAt(1);
-  b.script(data::kSicknessFirst, [](Clip& h) { h.child("bonusl").setText("1"); });
+  b.script(data::kSicknessFirst, [](Clip& h) { h.child(data::names::kDeathRate).setText("1"); });
   for (int rest : data::kSicknessRests) b.stopAt(rest);
   b.script(last, [](Clip& h) { h.playFrom(data::kSicknessLoopTarget); });
   return b.build();

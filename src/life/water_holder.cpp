@@ -1,5 +1,6 @@
 // The water schedule holder of a pond: stages of rising loss shares, each ending on a resting
 // frame whose clock takes the stage's share of the fish; the last stages repeat.
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
 #include "data/water_schedule.hpp"
@@ -17,7 +18,8 @@ ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
   b.child("bonuswt", kSmallTextKind, 1, last, 74, 6).text(data::kWaterCaptionStart);
   for (const auto& stage : form.stages) {
     const int seconds = row.series->secondsByShare[stage.share];
-    b.child("timermc", fishLossClock(library, row.pond, stage.share, seconds), stage.rest, stage.rest, 0, 34);
+    b.child(data::names::kClockHolder, fishLossClock(library, row.pond, stage.share, seconds), stage.rest, stage.rest,
+            0, 34);
   }
   b.stopAt(1);
   for (const auto& stage : form.stages) {

@@ -4,9 +4,10 @@
 
 namespace ff::life {
 
-std::string weightLossClock(KindLibrary& library, int pond, int amount) {
-  const std::string id = "life.clock.weight.P" + std::to_string(pond) + ".minus" + std::to_string(amount);
-  ClockSpec spec = fixedClock(id, 5);
+std::string weightLossClock(KindLibrary& library, int pond, int amount, int seconds) {
+  const std::string id = "life.clock.weight.P" + std::to_string(pond) + ".minus" + std::to_string(amount) + "." +
+                         std::to_string(seconds) + "s";
+  ClockSpec spec = fixedClock(id, seconds);
   spec.complete = {[pond, amount](Clip& c) {
     Clip& farm = c.parent().parent();
     Clip& weight = farm.child(pondName(data::kFishWeight, pond));

@@ -1,17 +1,21 @@
-// The wipe-out clock of the last starvation stage: every fish dies and the weight goes to 0.
+// The wipe-out clock of the last starvation stage: its share of the fish (all of them) dies and
+// the weight goes to 0.
 // On the three-pond farms it then ends the game when the money is short and the other two
 // ponds hold no fish; otherwise it plays its holder on to the closing frame.
 #include "data/hunger_schedule.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 #include "life/common.hpp"
 
 namespace ff::life {
 
-std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest) {
-  const std::string id = "life.clock.wipeout.P" + std::to_string(pond) + (bankruptcyTest ? ".test" : "");
-  ClockSpec spec = fixedClock(id, 5);
-  spec.complete = {[pond, bankruptcyTest](Clip& c) {
+std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds, bool bankruptcyTest) {
+  const std::string id = "life.clock.wipeout.P" + std::to_string(pond) + "." + std::to_string(share) + "pc." +
+                         std::to_string(seconds) + "s" + (bankruptcyTest ? ".test" : "");
+  ClockSpec spec = fixedClock(id, seconds);
+  spec.complete = {[pond, share, bankruptcyTest](Clip& c) {
     Clip& farm = c.parent().parent();
-    takeFishShare(farm, pond, 100);
+    takeFishShare(farm, pond, share);
     farm.child(pondName(data::kFishWeight, pond)).setNumber(0);
     if (bankruptcyTest) {
       bool othersEmpty = true;
@@ -19,7 +23,7 @@ std::string wipeOutClock(KindLibrary& library, int pond, bool bankruptcyTest) {
         if (other.pond != pond && !(farm.child(pondName(data::kFishCount, other.pond)).number() == 0))
           othersEmpty = false;
       if (farm.child(data::kMoney).number() < data::kBankruptBelow && othersEmpty) {
-        farm.child("gameover").play();
+        farm.child(data::names::kMoneyGoneNotice).play();
         return;
       }
     }

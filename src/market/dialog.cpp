@@ -1,4 +1,5 @@
 #include "market/dialog.hpp"
+#include "data/instance_names.hpp"
 
 #include "common/looks.hpp"
 #include "common/palette.hpp"
@@ -68,7 +69,7 @@ void park(Clip& farm, data::Parking parking) {
 }
 
 void putHome(Clip& farm, data::Spot feedHome) {
-  farm.child("buypakanbtn").setPosition(feedHome.x, feedHome.y);
+  farm.child(data::names::kBuyFeedButton).setPosition(feedHome.x, feedHome.y);
   for (const auto& h : data::marketHomes()) farm.child(h.button).setPosition(h.home.x, h.home.y);
 }
 
@@ -142,8 +143,11 @@ ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
   // The refusal notices exist on the armed frame only, so a notice can never play a visit on
   // once that visit has left its armed frame.
   if (spec->ownNotices) {
-    b.child("uangkurang", kMoneyNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y).hidden();
-    b.child("wrpenuh", spec->fullNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y).hidden();
+    b.child(data::names::kNoMoneyNotice, kMoneyNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y)
+        .hidden();
+    b.child(data::names::kStoreFullNotice, spec->fullNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x,
+            kOwnNoticeSpot.y)
+        .hidden();
   }
   b.stopAt(kIdleFrame);
   b.script(kEntryFrame, [spec](Clip& c) { entryFrame(c, *spec); });
@@ -202,7 +206,9 @@ bool droppedOnZone(Clip& dialog, Clip& handle) {
   return !zone.isNull() && !under.isNull() && &under.parent() == &zone;
 }
 
-TimerRef dayClock(Clip& farm) { return farm.child("daymc").child("timermc").timer("myTimerG1"); }
+TimerRef dayClock(Clip& farm) {
+  return farm.child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kDayTimer);
+}
 
 void sendHome(Clip& handle, data::Spot home) {
   handle.setAlpha(0);

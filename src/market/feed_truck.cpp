@@ -1,6 +1,7 @@
 // The feed truck: four sacks of 100 feed per visit on a five-stop truck, 10 each on the tutorial
 // farm and 50 on the later farms; it leaves the day clock running.
 #include "data/feed_trucks.hpp"
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "market/purchase.hpp"
 #include "market/trucks.hpp"
@@ -13,10 +14,10 @@ ClipKind feedTruck(int level) {
   rules->items = data::kFeedSacks;
   rules->handleBase = "karung";
   rules->truckName = "truckpakan";
-  rules->stockField = "jmlpakan";
+  rules->stockField = data::names::kFeedStock;
   rules->cap = data::kFeedLimit;
   rules->amount = data::kFeedPerSack;
-  rules->amountCounter = "pakanplus";
+  rules->amountCounter = data::names::kFeedBought;
   rules->amountPopup = "+100";
   rules->price = row.price;
   rules->pricePopup = std::string(row.pricePopup);

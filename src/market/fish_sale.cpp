@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "data/fish_sales.hpp"
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/pond_fields.hpp"
 #include "market/dialog.hpp"
 #include "market/harvest.hpp"
 #include "market/trucks.hpp"
@@ -15,7 +17,7 @@ namespace {
 
 // mouseDownHandler: an empty pond ends the visit instead.
 void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
-  if (farmOf(dialog).child("jmlikan" + suffix).number() > 0) {
+  if (farmOf(dialog).child(data::kFishCount + suffix).number() > 0) {
     playEffect(dialog, "touch.mp3");
     handle.setAlpha(1);
     handle.beginCarry();
@@ -32,9 +34,9 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
     return;
   }
   Clip& farm = farmOf(dialog);
-  Clip& count = farm.child("jmlikan" + suffix);
+  Clip& count = farm.child(data::kFishCount + suffix);
   const double fish = count.number();
-  const double weight = farm.child("brtikan" + suffix).number();
+  const double weight = farm.child(data::kFishWeight + suffix).number();
   const bool load = fish > 749 && fish <= row.cap;
   const bool finalLoad = fish > 0 && fish <= 749;
   const bool fullPrice = weight >= data::kFullPriceWeight;
@@ -47,23 +49,22 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   double revenue = smallFish ? weight / 1000 * sold * data::kSmallFishRate : weight / 1000 * sold;
   // A pond whose fish weigh less than nothing earns nothing rather than costing money.
   revenue = std::max(0.0, roundHalfUp(revenue));
-  popUp(farm, "ikanmin", row.pond, "-" + formatNumber(sold));
+  popUp(farm, data::kFishDown, row.pond, "-" + formatNumber(sold));
   if (row.cycleCounters) {
-    Clip& counter = farm.child("jualx" + std::to_string(row.pond));
+    Clip& counter = farm.child(data::names::kSaleCounter + std::to_string(row.pond));
     counter.setNumber(counter.number() + revenue);
   }
   if (load) count.setNumber(fish - data::kSaleLoad);
-  popUp(farm, "uangplus", 1, "+" + formatNumber(revenue));
-  Clip& money = farm.child("jmluang");
+  popUp(farm, data::names::kMoneyUp, 1, "+" + formatNumber(revenue));
+  Clip& money = farm.child(data::kMoney);
   money.setNumber(money.number() + revenue);
   if (finalLoad)
-    for (const char* picture : {"kolam1k100", "kolam2k100", "kolam3k100"})
-      farm.child(picture + suffix).setVisible(false);
-  dialog.child("truckikan").play();
+    for (const char* picture : data::names::kFishPictures) farm.child(picture + suffix).setVisible(false);
+  dialog.child(data::names::kFishTruck).play();
   sendHome(handle, row.handleHome);
   if (finalLoad && fullPrice) {
-    farm.child("statlapar" + suffix).stopAt(1);
-    farm.child("buyikanbtn" + suffix).setVisible(true);
+    farm.child(data::names::kHungerStatus + suffix).stopAt(1);
+    farm.child(data::names::kBuyFishButton + suffix).setVisible(true);
   }
   if (finalLoad) count.setText("0");
   handle.endCarry();
@@ -75,7 +76,7 @@ ClipKind fishSale(int level, int pond) {
   const data::FishSaleCopy& row = data::fishSaleCopy(level, pond);
   std::string suffix = pondSuffix(row.pond);
   auto spec = std::make_shared<DialogSpec>();
-  spec->truckName = "truckikan";
+  spec->truckName = data::names::kFishTruck;
   spec->truck = data::kFourStopTruck;
   spec->handles = {{"jikan", parts::kFishLoad, row.handleHome}};
   spec->skipButton = true;

@@ -4,7 +4,9 @@
 // the three-pond farms it ends the game at its entry when the money is short and the other two
 // ponds hold no fish.
 #include "data/fish_trucks.hpp"
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/pond_fields.hpp"
 #include "market/purchase.hpp"
 #include "market/trucks.hpp"
 
@@ -16,9 +18,9 @@ void bankruptcyTest(Clip& dialog, int pond) {
   Clip& farm = farmOf(dialog);
   bool othersEmpty = true;
   for (int other = 1; other <= 3; ++other)
-    if (other != pond && !(farm.child("jmlikan" + pondSuffix(other)).number() == 0)) othersEmpty = false;
-  if (farm.child("jmluang").number() < data::kSeedBagPrice && othersEmpty)
-    farm.child("gameover").play();
+    if (other != pond && !(farm.child(data::kFishCount + pondSuffix(other)).number() == 0)) othersEmpty = false;
+  if (farm.child(data::kMoney).number() < data::kSeedBagPrice && othersEmpty)
+    farm.child(data::names::kMoneyGoneNotice).play();
   else
     dialog.play();
 }
@@ -31,11 +33,11 @@ ClipKind fishTruck(int level, int pond) {
   auto rules = std::make_shared<PurchaseRules>();
   rules->items = data::kSeedBags;
   rules->handleBase = "ikan";
-  rules->truckName = "truckikan";
-  rules->stockField = "jmlikan" + suffix;
+  rules->truckName = data::names::kFishTruck;
+  rules->stockField = data::kFishCount + suffix;
   rules->cap = row.cap;
   rules->amount = row.bag;
-  rules->amountCounter = "ikanplus";
+  rules->amountCounter = data::names::kFishBought;
   rules->amountPond = row.pond;
   rules->amountPopup = std::string(row.bagPopup);
   rules->price = data::kSeedBagPrice;
@@ -43,13 +45,14 @@ ClipKind fishTruck(int level, int pond) {
   rules->pickUpSound = "touch.mp3";
   rules->boughtSound = "fishdrop.mp3";
   rules->ownNotices = true;
-  rules->moneyNotice = "uangkurang";
-  rules->fullNotice = "wrpenuh";
+  rules->moneyNotice = data::names::kNoMoneyNotice;
+  rules->fullNotice = data::names::kStoreFullNotice;
   rules->bought = [&row, suffix](Clip& dialog, int k) {
     Clip& farm = farmOf(dialog);
     if (k == 1)  // stocking: the pond's schedules start from their first stage
       for (auto holder : row.holders) farm.child(std::string(holder) + suffix).play();
-    farm.child("kolam" + std::to_string(k) + "k100" + suffix).setVisible(true);
+    if (k <= static_cast<int>(data::names::kFishPictures.size()))
+      farm.child(data::names::kFishPictures[k - 1] + suffix).setVisible(true);
   };
 
   auto spec = std::make_shared<DialogSpec>();
@@ -61,7 +64,7 @@ ClipKind fishTruck(int level, int pond) {
   usePurchaseRules(*spec, rules, parts::kSeedBag);
   if (row.bankruptcyTest) spec->entryHold = [p = row.pond](Clip& dialog) { bankruptcyTest(dialog, p); };
   spec->exitBeforeClock = [&row, suffix](Clip& dialog) {
-    Clip& weight = farmOf(dialog).child("brtikan" + suffix);
+    Clip& weight = farmOf(dialog).child(data::kFishWeight + suffix);
     weight.setNumber(weight.number() + row.startWeight);
   };
   return buildDialog(kinds::fishTruck(level, pond), spec);

@@ -1,6 +1,7 @@
 // The medicine truck: three bottles of 100 medicine per visit at 100 each on a four-stop truck;
 // it leaves the day clock running. The tutorial farm's copy has no sounds, no skip button and
 // refuses without a notice.
+#include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/medicine_trucks.hpp"
 #include "market/purchase.hpp"
@@ -14,10 +15,10 @@ ClipKind medicineTruck(int level) {
   rules->items = data::kMedicineBottles;
   rules->handleBase = "obat";
   rules->truckName = "truckobat";
-  rules->stockField = "jmlobat";
+  rules->stockField = data::names::kMedicineStock;
   rules->cap = row.cap;
   rules->amount = data::kMedicinePerBottle;
-  rules->amountCounter = "obatplus";
+  rules->amountCounter = data::names::kMedicineBought;
   rules->amountPopup = "+100";
   rules->price = data::kMedicinePrice;
   rules->pricePopup = "-100";

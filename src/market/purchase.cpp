@@ -1,4 +1,6 @@
 #include "market/purchase.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 
 namespace ff::market {
 namespace {
@@ -30,19 +32,20 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
     return;
   }
   handle.setVisible(false);
-  Clip& next = itemHandle(dialog, r, k + 1);
-  if (k < r.items) next.setVisible(true);
+  const bool last = k >= r.items;
+  Clip& next = last ? dialog.stage().nullClip() : itemHandle(dialog, r, k + 1);
+  next.setVisible(true);
   Clip& farm = farmOf(dialog);
   Clip& stock = farm.child(r.stockField);
-  Clip& money = farm.child("jmluang");
+  Clip& money = farm.child(data::kMoney);
   if (stock.number() <= r.cap && money.number() >= r.price) {
     if (!r.boughtSound.empty()) playEffect(dialog, r.boughtSound);
     popUp(farm, r.amountCounter, r.amountPond, r.amountPopup);
     stock.setNumber(stock.number() + r.amount);
-    popUp(farm, "uangmin", 1, r.pricePopup);
+    popUp(farm, data::names::kMoneyDown, 1, r.pricePopup);
     money.setNumber(money.number() - r.price);
     if (r.bought) r.bought(dialog, k);
-    if (k < r.items)
+    if (!last)
       next.setAlpha(0);
     else
       truck.play();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/exit_dialogs.hpp"
+#include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
 #include "shell/shell_common.hpp"
@@ -22,7 +23,7 @@ void wireButtons(Clip& dialog, data::DialogOk ok) {
   });
   // clickHandlerOK.
   Stage* stage = &dialog.stage();
-  dialog.child("okbtn").onClick([stage, ok] {
+  dialog.child(data::names::kOkButton).onClick([stage, ok] {
     if (ok == data::DialogOk::ExitApp)
       stage->exitApp();
     else
@@ -48,7 +49,8 @@ void registerExitDialogs(KindLibrary& library) {
     b.frames(3);
     b.child("", base + ".panel", 2, 3, data::kDialogX, data::kDialogY);
     b.child("", base + ".detail", 2, 3, data::kDialogX + 20, data::kDialogY + 150);
-    b.child("okbtn", "shell.dialog.ok", 2, 2, data::kDialogX + data::kDialogOkX, data::kDialogY + data::kDialogButtonY);
+    b.child(data::names::kOkButton, "shell.dialog.ok", 2, 2, data::kDialogX + data::kDialogOkX,
+            data::kDialogY + data::kDialogButtonY);
     b.child("close1btn", "shell.dialog.cancel", 2, 2, data::kDialogX + data::kDialogCancelX,
             data::kDialogY + data::kDialogButtonY);
     b.child("", "shell.dialog.again", 3, 3, data::kDialogX + 20, data::kDialogY + data::kDialogButtonY + 10);

@@ -1,4 +1,5 @@
 #include "shell/goals.hpp"
+#include "data/instance_names.hpp"
 
 #include "common/palette.hpp"
 #include "data/goal_table.hpp"
@@ -64,17 +65,19 @@ bool flagSet(const Clip& flag) { return !(flag.number() == 0); }
 ClipKind goalWatcherKind(const data::GoalCopy& row) {
   return KindBuilder(kinds::goalWatcher(row.level))
       .frames(6)
-      .script(1,
-              [](Clip& c) {
-                Clip& farm = c.parent();
-                if (flagSet(farm.child("goal1t")) && flagSet(farm.child("goal2t"))) c.playFrom(6);
-              })
+      .script(
+          1,
+          [](Clip& c) {
+            Clip& farm = c.parent();
+            if (flagSet(farm.child(data::names::kFirstGoalText)) && flagSet(farm.child(data::names::kSecondGoalText)))
+              c.playFrom(6);
+          })
       .script(5, [](Clip& c) { c.playFrom(1); })
       .stopAt(6,
               [](Clip& c) {
                 Clip& farm = c.parent();
-                Clip& final = farm.child("sukses2");
-                final.child("tscore2").setNumber(farm.find("goal2/cprofit").number());
+                Clip& final = farm.child(data::names::kFinalResult);
+                final.child(data::names::kSecondReportScore).setNumber(farm.find("goal2/cprofit").number());
                 final.play();
               })
       .look({0, 0, 0, 0, "", 0, "", 0})  // works unseen
@@ -84,8 +87,8 @@ ClipKind goalWatcherKind(const data::GoalCopy& row) {
 }  // namespace
 
 void registerGoals(KindLibrary& library) {
-  library.add(tickKind(kGoal1TickKind, data::kGoal1TickFrames, "goal1t"));
-  library.add(tickKind(kGoal2TickKind, data::kGoal2TickFrames, "goal2t"));
+  library.add(tickKind(kGoal1TickKind, data::kGoal1TickFrames, data::names::kFirstGoalText));
+  library.add(tickKind(kGoal2TickKind, data::kGoal2TickFrames, data::names::kSecondGoalText));
   library.add(KindBuilder(kKeptProfitKind)
                   .textField("0")
                   .look({0, -16, 120, 32, pictures::kText, common::kCharcoal, "", 24})

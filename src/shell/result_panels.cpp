@@ -1,4 +1,6 @@
 #include "shell/result_panels.hpp"
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 
 #include <cmath>
 #include <string>
@@ -46,7 +48,8 @@ constexpr double kButtonX = -45, kButtonY = 115;
 // fields' texts having been written since the panel last wrote or read them, or by a play the
 // panel did not make itself.
 
-constexpr const char* kFigureNames[] = {"smoney", "fmoney", "tscore"};
+constexpr const char* kFigureNames[] = {data::names::kReportMoney, data::names::kReportFishValue,
+                                        data::names::kReportScore};
 
 std::string entryVar(const char* figure, int index) { return std::string(figure) + "." + std::to_string(index); }
 std::string versionVar(const char* figure) { return std::string(figure) + ".seen"; }
@@ -130,7 +133,7 @@ void hideAndWait(Clip& panel) {
 }
 
 void showButtons(Clip& panel, ResultButton shown) {
-  panel.child("okbtn").setVisible(shown == ResultButton::Ok);
+  panel.child(data::names::kOkButton).setVisible(shown == ResultButton::Ok);
   panel.child("keepbtn").setVisible(shown == ResultButton::Keep);
   panel.child("trybtn").setVisible(shown == ResultButton::Try);
 }
@@ -187,12 +190,12 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
   score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
   c.stop();
   takeOpener(c, false);
-  c.parent().find("daymc/timermc").timer("myTimerG1").stop();
-  data::Outcome o = outcomeOf(row, score.number(), c.parent().child("jmluang").number());
+  c.parent().child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kDayTimer).stop();
+  data::Outcome o = outcomeOf(row, score.number(), c.parent().child(data::kMoney).number());
   showButtons(c, o.button);
   c.child("starmc").stopAt(o.starFrame);
   c.child("catt").stopAt(o.moodFrame);
-  putHandler(c, "okbtn", [&row](Clip& p) { clickHandlerOK(p, row); });
+  putHandler(c, data::names::kOkButton, [&row](Clip& p) { clickHandlerOK(p, row); });
   putHandler(c, "keepbtn", [](Clip& p) {
     keepFinalAsItWas(p);
     closeBy(p, 4);
@@ -228,7 +231,7 @@ void leaveFinal(Clip& c) {
 
 void keepReport(Clip& panel) {
   absorbNewcomer(panel, playedWhileOpen(panel), true);
-  Clip& score = panel.child("tscore");
+  Clip& score = panel.child(data::names::kReportScore);
   score.setPosition(data::kScoreKeptX, data::kScoreKeptY);
   Clip& kept = panel.parent().find("goal2/cprofit");
   kept.setNumber(kept.number() + score.number());
@@ -245,7 +248,7 @@ void dropReport(Clip& panel) {
 
 void openReport(Clip& c) {
   c.setVisible(true);
-  Clip& score = c.child("tscore");
+  Clip& score = c.child(data::names::kReportScore);
   score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
   c.stop();
   takeOpener(c, true);
@@ -256,7 +259,7 @@ void openReport(Clip& c) {
     c.child("catt").stopAt(data::kReportProfitMood);
   }
   showButtons(c, ResultButton::Keep);
-  putHandler(c, "okbtn", dropReport);
+  putHandler(c, data::names::kOkButton, dropReport);
   putHandler(c, "keepbtn", keepReport);
   putHandler(c, "trybtn", dropReport);
 }
@@ -295,24 +298,24 @@ void placeParts(KindBuilder& b, const Labels& words, bool finalOfGoals, const ch
   b.child("starmc", kStarsKind, 1, 4, -260, -125);
   b.child("catt", kMoodKind, 1, 4, -230, -20);
   placeLabel(b, words.score, kLabelX, kScoreY);
-  b.child("tscore", kFigureKind, 1, 4, kFieldX, kScoreY);
+  b.child(data::names::kReportScore, kFigureKind, 1, 4, kFieldX, kScoreY);
   if (finalOfGoals) {
     b.hidden();
-    b.child("tscore2", kFigureKind, 1, 4, kFieldX, kScoreY);
+    b.child(data::names::kSecondReportScore, kFigureKind, 1, 4, kFieldX, kScoreY);
   }
   if (words.firstMoney) placeLabel(b, words.firstMoney, kLabelX, kFirstMoneyY);
-  b.child("smoney", kFigureKind, 1, 4, kFieldX, kFirstMoneyY);
+  b.child(data::names::kReportMoney, kFigureKind, 1, 4, kFieldX, kFirstMoneyY);
   if (finalOfGoals) b.hidden();
   if (words.secondMoney) placeLabel(b, words.secondMoney, kLabelX, kSecondMoneyY);
-  b.child("fmoney", kFigureKind, 1, 4, kFieldX, kSecondMoneyY);
+  b.child(data::names::kReportFishValue, kFigureKind, 1, 4, kFieldX, kSecondMoneyY);
   if (finalOfGoals) b.hidden();
-  b.child("okbtn", kOkKind, 1, 4, kButtonX, kButtonY).hidden();
+  b.child(data::names::kOkButton, kOkKind, 1, 4, kButtonX, kButtonY).hidden();
   b.child("keepbtn", keepKind, 1, 4, kButtonX, kButtonY).hidden();
   b.child("trybtn", kTryKind, 1, 4, kButtonX, kButtonY).hidden();
 }
 
 ClipKind finalResultKind(std::string id, const data::FinalResultCopy& row) {
-  bool ofGoals = row.scoreField == "tscore2";
+  bool ofGoals = row.scoreField == data::names::kSecondReportScore;
   KindBuilder b(std::move(id));
   b.frames(4).look(kPanelLook);
   // A failed final's Keep takes the player back to the menu: its button says so.

@@ -19,6 +19,8 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
 #include "platform/runtime/number.hpp"
 #include "platform/storage/file_slots.hpp"
 #include "scenario/runner.hpp"
@@ -30,6 +32,8 @@ constexpr int kLastStep = 21;
 constexpr double kPresetScore = -100000;
 const char* const kSlots[] = {"lvl1", "lvl2", "lvl3", "lvl4", "lvl5", "lvl6"};
 const char* const kKeys[] = {"l1", "l2", "l3", "l4", "l5", "l6"};
+const std::string kMoneyPath = std::string("farm/") + data::kMoney;
+const std::string kDayPath = std::string("farm/") + data::names::kDayDial + "/" + data::names::kDayText;
 
 // A crash names the seed and event, so the run can be replayed. The line is made before each
 // event, since a signal handler may only write it.
@@ -263,7 +267,7 @@ void Monkey::perform(Command c, const std::string& line) {
 }
 
 double Monkey::money() const {
-  Clip* m = resolve(game_->stage, "farm/jmluang");
+  Clip* m = resolve(game_->stage, kMoneyPath);
   return m ? m->number() : kNaN;
 }
 
@@ -275,8 +279,8 @@ void Monkey::printFinalState() {
   print("# Where the run arrived:");
   if (!stage.launched()) return;
   print("expect step == " + std::to_string(stage.root().frame()));
-  if (Clip* m = resolve(stage, "farm/jmluang")) print("expect farm/jmluang text == " + quote(m->text()));
-  if (Clip* d = resolve(stage, "farm/daymc/dayt")) print("expect farm/daymc/dayt text == " + quote(d->text()));
+  if (Clip* m = resolve(stage, kMoneyPath)) print("expect " + kMoneyPath + " text == " + quote(m->text()));
+  if (Clip* d = resolve(stage, kDayPath)) print("expect " + kDayPath + " text == " + quote(d->text()));
   for (int i = 0; i < 6; ++i) {
     auto v = game_->stored(kSlots[i], kKeys[i]);
     print(std::string("expect slot ") + kSlots[i] + " " + kKeys[i] + (v ? " == " + formatNumber(*v) : " absent"));
@@ -353,8 +357,8 @@ void Monkey::release(const std::string& line) {
   perform(plain(Command::Kind::Release), line);
   double after = money();
   if (after < before && after < 0)
-    watch_.flag("a purchase took the money below 0: jmluang from " + formatNumber(before) + " to " +
-                formatNumber(after));
+    watch_.flag("a purchase took the money below 0: " + std::string(data::kMoney) + " from " + formatNumber(before) +
+                " to " + formatNumber(after));
 }
 
 void Monkey::event() {

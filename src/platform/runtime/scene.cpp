@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/name_audit.hpp"
 #include "platform/runtime/number.hpp"
 
 namespace ff {
@@ -120,9 +121,13 @@ Clip& Clip::root() const {
 }
 
 Clip& Clip::child(std::string_view name) const {
-  if (alive_) {
+  if (alive_ && !isNull()) {
     for (const auto& c : children_)
-      if (c->name() == name) return *c;
+      if (c->name() == name) {
+        noteLookup(name, true);
+        return *c;
+      }
+    noteLookup(name, false);
   }
   return stage_->nullClip();
 }
