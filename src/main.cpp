@@ -13,7 +13,11 @@
 #include "game.hpp"
 #include "platform/sdl/app.hpp"
 #include "platform/sdl/gallery.hpp"
-#include "platform/sdl/script_run.hpp"
+#include "platform/sdl/watched_run.hpp"
+
+#ifdef FISHFARM_WITH_SCENARIO
+#include "scenario/runner.hpp"
+#endif
 
 namespace {
 
@@ -23,6 +27,28 @@ int usage() {
                "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
                "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n");
   return 2;
+}
+
+// A scenario run by the driver's runner on its own recorded platform, watched in the window:
+// the driver's exit status (0 all checks held, 1 a check failed, 2 a broken file), or 1 when
+// everything held but the screenshot could not be written.
+int runScript(const std::string& file, const ff::sdl::DesktopOptions& options) {
+#ifdef FISHFARM_WITH_SCENARIO
+  ff::sdl::WatchedRun watched(options);
+  if (!watched.ok()) return 2;
+  ff::scenario::RunOptions run;
+  run.dataFolder = options.dataFolder;
+  run.trace = &watched.effects();
+  run.afterStep = [&](ff::Stage& stage) { watched.afterStep(stage); };
+  bool shotWritten = true;
+  run.atEnd = [&](ff::Stage& stage) { shotWritten = watched.finish(stage); };
+  int status = ff::scenario::runScenarioFile(file, run);
+  return status == 0 && !shotWritten ? 1 : status;
+#else
+  (void)options;
+  std::fprintf(stderr, "fishfarm: scenario runs need the scenario driver library (%s)\n", file.c_str());
+  return 2;
+#endif
 }
 
 }  // namespace
@@ -59,7 +85,7 @@ int main(int argc, char** argv) {
     }
     return usage();
   }
-  if (!script.empty()) return ff::sdl::runScript(script, options);
+  if (!script.empty()) return runScript(script, options);
   ff::KindLibrary library;
   if (gallery) {
     ff::sdl::buildGallery(library);
