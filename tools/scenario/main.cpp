@@ -1,10 +1,11 @@
 // fishfarm-script: runs scenario scripts against the real game on the headless platform.
-#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game.hpp"
+#include "platform/storage/data_folder.hpp"
 #include "scenario/monkey.hpp"
 #include "scenario/runner.hpp"
 
@@ -25,6 +26,14 @@ bool readWhole(const std::string& text, long long& out) {
   if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
   out = std::stoll(text);
   return true;
+}
+
+// A --data folder is made when missing; anything else in its place is an error.
+bool usableDataFolder(const std::string& data) {
+  std::string why;
+  if (makeDataFolder(data, why)) return true;
+  std::cerr << "fishfarm-script: cannot use " << data << " as the --data folder: " << why << "\n";
+  return false;
 }
 
 // Random play (--monkey), or a replay of it up to an event printed as a scenario (--replay).
@@ -96,19 +105,12 @@ int main(int argc, char** argv) {
       if (trace) options.script = &std::cout;
     }
     options.traceEffects = trace;
-    if (!data.empty()) {
-      std::error_code ec;
-      std::filesystem::create_directories(data, ec);
-    }
+    if (!data.empty() && !usableDataFolder(data)) return 2;
     return play(options, replaySeed >= 0);
   }
   if (events >= 0) return usage("--events goes with --monkey");
   if (files.empty()) return usage("no scenario file given");
-  if (!data.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (!std::filesystem::is_directory(data)) return usage("the --data folder cannot be made");
-  }
+  if (!data.empty() && !usableDataFolder(data)) return 2;
 
   KindLibrary library;
   buildGame(library);
@@ -116,9 +118,12 @@ int main(int argc, char** argv) {
   Outcome outcome = Outcome::Passed;
   for (const auto& file : files) {
     // Without --data, every file starts from empty storage of its own.
-    TempFolder temp;
-    if (data.empty() && temp.path().empty()) return usage("cannot make a temporary folder");
-    const std::string& folder = data.empty() ? temp.path() : data;
+    std::optional<TempFolder> temp;
+    if (data.empty() && temp.emplace().path().empty()) {
+      std::cerr << "fishfarm-script: " << temp->error() << "\n";
+      return 2;
+    }
+    const std::string& folder = temp ? temp->path() : data;
     outcome = worse(outcome, runFile(library, file, folder, std::cerr, trace ? &std::cout : nullptr, std::cout));
   }
   std::cout.flush();

@@ -390,8 +390,13 @@ void Monkey::event() {
 }
 
 MonkeyResult Monkey::run() {
-  TempFolder temp;
-  const std::string& folder = options_.dataFolder.empty() ? temp.path() : options_.dataFolder;
+  std::optional<TempFolder> temp;
+  if (options_.dataFolder.empty() && temp.emplace().path().empty()) {
+    result_.ok = false;
+    result_.violation = temp->error();
+    return result_;
+  }
+  const std::string& folder = temp ? temp->path() : options_.dataFolder;
   print("# Random play, seed " + std::to_string(options_.seed) + ".");
   // Every level open: each empty slot gets a score far below any the game gives, so that every
   // real final result is stored and the store rule is played too.

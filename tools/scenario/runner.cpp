@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "game.hpp"
 
 #include "platform/runtime/number.hpp"
+#include "platform/storage/data_folder.hpp"
 #include "platform/storage/file_slots.hpp"
 #include "scenario/dump.hpp"
 
@@ -254,13 +257,19 @@ Target HeadlessGame::target(std::ostream* trace) {
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
                 std::ostream& report, std::ostream* trace, std::ostream& out,
                 const std::function<void(Stage&)>& afterStep, const std::function<void(Stage&)>& atEnd) {
+  // A folder opens and reads as nothing at all: it would pass as an empty scenario.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    report << path << ": error: this is a folder, not a scenario file\n";
+    return Outcome::Broken;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
     report << path << ": error: cannot read the file\n";
     return Outcome::Broken;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   Scenario script = parse(text.str());
   HeadlessGame game(library, dataFolder);
   Target t = game.target(trace);
@@ -279,19 +288,37 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
 }
 
 int runScenarioFile(const std::string& path, const RunOptions& options) {
+  std::ostream& report = options.report ? *options.report : std::cerr;
+  std::optional<TempFolder> temp;
+  std::string why;
+  if (!options.dataFolder.empty() && !makeDataFolder(options.dataFolder, why)) {
+    report << "fishfarm: cannot use " << options.dataFolder << " as the data folder: " << why << "\n";
+    return static_cast<int>(Outcome::Broken);
+  }
+  if (options.dataFolder.empty() && temp.emplace().path().empty()) {
+    report << "fishfarm: " << temp->error() << "\n";
+    return static_cast<int>(Outcome::Broken);
+  }
   KindLibrary library;
   buildGame(library);
-  TempFolder temp;
-  const std::string& folder = options.dataFolder.empty() ? temp.path() : options.dataFolder;
-  return static_cast<int>(runFile(library, path, folder, options.report ? *options.report : std::cerr, options.trace,
-                                  options.out ? *options.out : std::cout, options.afterStep, options.atEnd));
+  const std::string& folder = temp ? temp->path() : options.dataFolder;
+  return static_cast<int>(runFile(library, path, folder, report, options.trace, options.out ? *options.out : std::cout,
+                                  options.afterStep, options.atEnd));
 }
 
 TempFolder::TempFolder() {
-  std::string base = std::filesystem::temp_directory_path().string() + "/fishfarm-XXXXXX";
-  std::vector<char> buffer(base.begin(), base.end());
+  // Not std::filesystem::temp_directory_path: it throws on a TMPDIR that is not a folder.
+  const char* env = std::getenv("TMPDIR");
+  std::string base = env && *env ? env : "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  std::string pattern = base + "/fishfarm-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  if (::mkdtemp(buffer.data())) path_ = buffer.data();
+  if (::mkdtemp(buffer.data())) {
+    path_ = buffer.data();
+    return;
+  }
+  error_ = "cannot make a temporary folder in " + base + (env && *env ? " (TMPDIR)" : "") + ": " + std::strerror(errno);
 }
 
 TempFolder::~TempFolder() {

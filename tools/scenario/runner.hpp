@@ -86,15 +86,17 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
 struct RunOptions {
   std::function<void(Stage&)> afterStep;  // after every step of the clock and every input command
   std::function<void(Stage&)> atEnd;      // once after the last line ran, while the stage lives
-  std::string dataFolder;                 // like --data; "" makes a fresh temporary folder
+  std::string dataFolder;                 // like --data (made when missing); "" makes a fresh temporary folder
   std::ostream* trace = nullptr;          // like --trace
   std::ostream* report = nullptr;         // failures and errors (std::cerr when null)
   std::ostream* out = nullptr;            // dump output (std::cout when null)
 };
-// Builds the game and runs the file on a fresh headless game: the driver's exit status.
+// Builds the game and runs the file on a fresh headless game: the driver's exit status. A data
+// folder or temporary folder that cannot be had is reported and makes the status 2.
 int runScenarioFile(const std::string& path, const RunOptions& options);
 
-// A fresh, empty temporary folder, removed when the object goes.
+// A fresh, empty temporary folder in TMPDIR (/tmp when unset), removed when the object goes.
+// When none can be made the path is empty and error() says why, naming the folder tried.
 class TempFolder {
  public:
   TempFolder();
@@ -102,9 +104,11 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   const std::string& path() const { return path_; }
+  const std::string& error() const { return error_; }
 
  private:
   std::string path_;
+  std::string error_;
 };
 
 }  // namespace ff::scenario
