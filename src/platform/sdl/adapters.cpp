@@ -1,9 +1,16 @@
 #include "platform/sdl/adapters.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/storage/data_folder.hpp"
 
 namespace ff::sdl {
 namespace {
@@ -112,14 +119,43 @@ std::vector<std::string> soundFolders() {
   return out;
 }
 
-std::string slotFolder() {
-  std::string folder;
-  if (char* pref = SDL_GetPrefPath("fishfarm", "fishfarm")) {
-    folder = pref;
-    SDL_free(pref);
+std::string userDataFolder(std::string& why) {
+  // Only absolute paths count: a relative one would name a folder below wherever the game was
+  // started.
+  auto absolute = [](const char* env) { return env && env[0] == '/' ? std::string(env) : std::string(); };
+  std::string base = absolute(std::getenv("XDG_DATA_HOME"));
+  if (!base.empty()) {
+    struct stat st {};
+    if (::stat(base.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+      why = "XDG_DATA_HOME (" + base + ") is not a folder";
+      return {};
+    }
+  } else if (std::string home = absolute(std::getenv("HOME")); !home.empty()) {
+    base = home + "/.local/share";
+  } else {
+    why = "neither HOME nor XDG_DATA_HOME names a folder";
+    return {};
   }
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder.empty() ? std::string(".") : folder;
+  std::string folder = base + "/fishfarm/fishfarm";
+  if (!makeDataFolder(folder, why)) {
+    why = folder + ": " + why;
+    return {};
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    why = folder + ": " + std::strerror(errno);
+    return {};
+  }
+  return folder;
+}
+
+std::optional<double> SessionSlots::read(std::string_view slot, std::string_view key) {
+  auto it = values_.find(std::string(slot) + "/" + std::string(key));
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void SessionSlots::write(std::string_view slot, std::string_view key, double value) {
+  values_[std::string(slot) + "/" + std::string(key)] = value;
 }
 
 }  // namespace ff::sdl

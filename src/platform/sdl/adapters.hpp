@@ -79,7 +79,22 @@ class SystemRandom : public Random {
 // source tree the game was built from.
 std::vector<std::string> soundFolders();
 
-// The folder for best-score slots: SDL's per-user preference folder.
-std::string slotFolder();
+// The per-user folder for best scores, made when missing: $XDG_DATA_HOME/fishfarm/fishfarm, or
+// ~/.local/share/fishfarm/fishfarm without it (SDL's preference folder). Empty, with the reason
+// in why, when there is none to be had: no HOME, an XDG_DATA_HOME that is not a folder, a folder
+// that cannot be made or written. Never the current folder.
+std::string userDataFolder(std::string& why);
+
+// Best scores kept for the session only, where no folder can hold them: nothing reaches lasting
+// storage, so every flush is refused.
+class SessionSlots : public SlotStore {
+ public:
+  std::optional<double> read(std::string_view slot, std::string_view key) override;
+  void write(std::string_view slot, std::string_view key, double value) override;
+  bool flush(std::string_view) override { return false; }
+
+ private:
+  std::map<std::string, double, std::less<>> values_;  // "slot/key"
+};
 
 }  // namespace ff::sdl

@@ -1,11 +1,13 @@
 #include "platform/sdl/app.hpp"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/sdl/adapters.hpp"
 #include "platform/sdl/pictures.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/step_clock.hpp"
+#include "platform/storage/data_folder.hpp"
 #include "platform/storage/file_slots.hpp"
 
 namespace ff::sdl {
@@ -104,10 +106,24 @@ WindowAction windowAction(const SDL_Event& e) {
 
 int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   bool fast = options.frames >= 0;
+  // Best scores go to --data (made when missing), else to the per-user folder; with neither the
+  // game is played without storing them, never in whatever folder it was started from.
+  std::string folder = options.dataFolder, why;
+  if (!folder.empty() && !makeDataFolder(folder, why)) {
+    std::fprintf(stderr, "fishfarm: cannot use %s as the --data folder: %s\n", folder.c_str(), why.c_str());
+    return 2;
+  }
+  if (folder.empty()) folder = userDataFolder(why);
+  if (folder.empty())
+    std::fprintf(stderr, "fishfarm: no folder for best scores (%s); they are kept only until the game ends\n",
+                 why.c_str());
+  std::optional<FileSlotStore> files;
+  SessionSlots session;
+  if (!folder.empty()) files.emplace(folder);
+  SlotStore& slots = files ? static_cast<SlotStore&>(*files) : session;
   DesktopWindow win(true, options.fullscreen);
   if (!win.ok()) return 1;
   MixerSound sound(soundFolders());
-  FileSlotStore slots(options.dataFolder.empty() ? slotFolder() : options.dataFolder);
   StandInAds ads;
   WindowDevice device(win.window());
   SystemRandom random;
