@@ -3,15 +3,7 @@
 # the per-user folder; with none to be had it says so and plays without storing, and never
 # reads or writes slots in the folder it was started from.
 #   data_folder.sh FISHFARM
-set -uo pipefail
-game=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh" "$1"
 
 # play STATUS TEXT ENV... -- ARGUMENT...: plays 480 frames (the main menu reads every slot) from
 # a fresh start folder, with the environment changed as given.

@@ -208,11 +208,15 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
     double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
     if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
   }
-  if (!options.screenshot.empty()) win.scene().screenshot(stage, ads.bannerShown(), options.screenshot);
+  int status = 0;
+  if (!options.screenshot.empty() && !win.scene().screenshot(stage, ads.bannerShown(), options.screenshot)) {
+    std::fprintf(stderr, "fishfarm: could not write %s: %s\n", options.screenshot.c_str(), SDL_GetError());
+    status = 1;
+  }
   sound.stopAll();
   if (arrow) SDL_FreeCursor(arrow);
   if (hand) SDL_FreeCursor(hand);
-  return 0;
+  return status;
 }
 
 }  // namespace ff::sdl

@@ -1,7 +1,5 @@
 #include "platform/sdl/renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include "data/picture_names.hpp"
 
 #include "platform/sdl/pictures.hpp"
+#include "platform/sdl/png_file.hpp"
 
 namespace ff::sdl {
 
@@ -382,11 +381,15 @@ bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::strin
   if (!target) return false;
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
   bool ok = false;
+  std::string why;
   if (SDL_SetRenderTarget(renderer_, target) == 0) {
     draw(stage, banner);
     if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-           IMG_SavePNG(shot, path.c_str()) == 0;
+      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+      if (ok && !writePng(shot, path, why)) {
+        SDL_SetError("%s", why.c_str());
+        ok = false;
+      }
       SDL_FreeSurface(shot);
     }
     SDL_SetRenderTarget(renderer_, before);

@@ -24,7 +24,8 @@ class SceneRenderer : private StampBook {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Clears the target and draws the stage at 1600 x 900 stage units.
   void draw(const Stage& stage, bool banner);
-  // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG.
+  // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG (see writePng).
+  // False when it could not be written, with the reason in SDL_GetError().
   bool screenshot(const Stage& stage, bool banner, const std::string& path);
   const TextPainter& text() const { return text_; }
   // The button under the pointer, drawn lit (or pushed while the mouse is held); null for none.
