@@ -10,20 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sdl/plain_file.hpp"
 #include "platform/storage/data_folder.hpp"
 
 namespace ff::sdl {
-namespace {
-
-bool readable(const std::string& path) {
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    std::fclose(f);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 MixerSound::MixerSound(std::vector<std::string> folders) : folders_(std::move(folders)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -59,12 +49,29 @@ bool MixerSound::safeName(std::string_view file) {
   });
 }
 
-std::string MixerSound::pathOf(std::string_view file) const {
+SDL_RWops* MixerSound::openFile(std::string_view file) const {
+  // The first folder that has something of that name decides; what cannot be used there is
+  // said once (the result is kept) and plays as silence.
+  std::string why = "missing", tried;
   for (const auto& folder : folders_) {
     std::string path = folder + "/" + std::string(file);
-    if (readable(path)) return path;
+    bool missing = false;
+    if (SDL_RWops* rw = openPlainFile(path, why, missing)) return rw;
+    if (!missing) {
+      std::fprintf(stderr, "fishfarm: sound %.*s: %s (%s); it plays as silence\n", int(file.size()), file.data(),
+                   why.c_str(), path.c_str());
+      return nullptr;
+    }
+    tried += (tried.empty() ? "" : ", ") + folder;
   }
-  return {};
+  std::fprintf(stderr, "fishfarm: sound %.*s: missing (looked in %s); it plays as silence\n", int(file.size()),
+               file.data(), tried.empty() ? "no folder" : tried.c_str());
+  return nullptr;
+}
+
+void MixerSound::sayUnplayable(std::string_view file) {
+  std::fprintf(stderr, "fishfarm: sound %.*s: not a sound it can play (%s); it plays as silence\n", int(file.size()),
+               file.data(), Mix_GetError());
 }
 
 void MixerSound::play(std::string_view file, int loops, double volume) {
@@ -73,8 +80,10 @@ void MixerSound::play(std::string_view file, int loops, double volume) {
   if (isMusic(file)) {
     auto it = music_.find(file);
     if (it == music_.end()) {
-      std::string path = pathOf(file);
-      it = music_.emplace(std::string(file), path.empty() ? nullptr : Mix_LoadMUS(path.c_str())).first;
+      SDL_RWops* rw = openFile(file);
+      Mix_Music* m = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+      if (rw && !m) sayUnplayable(file);
+      it = music_.emplace(std::string(file), m).first;
     }
     if (!it->second) return;
     Mix_VolumeMusic(vol);
@@ -84,8 +93,10 @@ void MixerSound::play(std::string_view file, int loops, double volume) {
   }
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
-    std::string path = pathOf(file);
-    it = chunks_.emplace(std::string(file), path.empty() ? nullptr : Mix_LoadWAV(path.c_str())).first;
+    SDL_RWops* rw = openFile(file);
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (rw && !c) sayUnplayable(file);
+    it = chunks_.emplace(std::string(file), c).first;
   }
   if (!it->second) return;
   Mix_VolumeChunk(it->second, MIX_MAX_VOLUME);

@@ -16,7 +16,8 @@ namespace ff::sdl {
 
 // Sound files live in a folder beside the game. The menu and level tunes are music (one at a
 // time, looped as asked, at the asked volume); every other file is an effect played once at
-// full volume. With no audio device everything is silent.
+// full volume. With no audio device everything is silent. A file that is missing, is not a
+// regular file or does not decode plays as silence, said once on stderr.
 class MixerSound : public Sound {
  public:
   explicit MixerSound(std::vector<std::string> folders);
@@ -31,7 +32,10 @@ class MixerSound : public Sound {
   static bool safeName(std::string_view file);
 
  private:
-  std::string pathOf(std::string_view file) const;
+  // The file opened from the first folder that has it; null (and said on stderr) when it is
+  // missing everywhere or cannot be used.
+  SDL_RWops* openFile(std::string_view file) const;
+  static void sayUnplayable(std::string_view file);
   std::vector<std::string> folders_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;

@@ -73,7 +73,15 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen) {
   }
   SDL_RenderSetLogicalSize(renderer_, int(kStageWidth), int(kStageHeight));
   scene_ = std::make_unique<SceneRenderer>(renderer_);
+  // Without its font every word of the game would be missing: it does not start.
+  if (!scene_->text().ready())
+    std::fprintf(stderr,
+                 "fishfarm: cannot use the font %s; it comes with the package %s (or set FISHFARM_FONT_DIR to a "
+                 "folder holding DejaVuSans.ttf)\n",
+                 scene_->text().problem().c_str(), kFontPackage);
 }
+
+bool DesktopWindow::ok() const { return scene_ && scene_->text().ready(); }
 
 DesktopWindow::~DesktopWindow() {
   scene_.reset();

@@ -29,7 +29,8 @@ class DesktopWindow {
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
-  bool ok() const { return renderer_ != nullptr; }
+  // A window, a renderer and the font (the reason was printed when not).
+  bool ok() const;
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SceneRenderer& scene() const { return *scene_; }

@@ -6,18 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/sdl/plain_file.hpp"
+
 namespace ff::sdl {
 namespace {
 
 constexpr uint64_t kKeepFrames = 240;  // an unused texture lives about four seconds
-
-bool readable(const std::string& path) {
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    std::fclose(f);
-    return true;
-  }
-  return false;
-}
 
 std::vector<std::string> splitWords(std::string_view text) {
   std::vector<std::string> words;
@@ -81,17 +75,60 @@ std::vector<std::string> wrapLines(std::string_view text, TTF_Font* f, float max
 
 }  // namespace
 
-std::string findFontFile(bool bold) {
+FontFile loadFontFile(bool bold) {
   const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   std::vector<std::string> dirs;
-  if (const char* env = std::getenv("FISHFARM_FONT_DIR")) dirs.emplace_back(env);
-  dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
-  dirs.emplace_back("/usr/share/fonts/dejavu");
-  dirs.emplace_back("/usr/share/fonts/TTF");
-  dirs.emplace_back("/usr/local/share/fonts");
-  for (const auto& d : dirs)
-    if (readable(d + "/" + name)) return d + "/" + name;
-  return bold ? findFontFile(false) : std::string();
+  if (const char* env = std::getenv("FISHFARM_FONT_DIR"); env && *env) {
+    dirs.emplace_back(env);
+  } else {
+    dirs = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+            "/usr/local/share/fonts"};
+  }
+  FontFile out;
+  for (const auto& d : dirs) {
+    out.path = d + "/" + name;
+    bool missing = false;
+    std::string why;
+    SDL_RWops* rw = openPlainFile(out.path, why, missing);
+    if (!rw && missing) continue;
+    if (rw) {
+      constexpr Sint64 kLargest = Sint64(64) << 20;
+      Sint64 size = SDL_RWsize(rw);
+      if (size <= 0 || size > kLargest) {
+        SDL_RWclose(rw);
+        why = size <= 0 ? "empty" : "too large to be the font";
+      } else {
+        size_t got = 0;
+        void* bytes = SDL_LoadFile_RW(rw, &got, 1);
+        if (bytes && got == size_t(size))
+          out.data = std::make_shared<const std::string>(static_cast<const char*>(bytes), got);
+        else
+          why = std::string("cannot be read (") + SDL_GetError() + ")";
+        SDL_free(bytes);
+      }
+    }
+    // What was read must also open as a font.
+    if (out.data) {
+      TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(out.data->data(), int(out.data->size())), 1, 24);
+      if (f) {
+        TTF_CloseFont(f);
+        return out;
+      }
+      out.data.reset();
+      why = std::string("not a font it can use (") + TTF_GetError() + ")";
+    }
+    out.problem = out.path + ": " + why;
+    return out;
+  }
+  if (bold) return loadFontFile(false);
+  out.path = dirs.front() + "/" + name;
+  out.problem = out.path + ": missing";
+  if (dirs.size() > 1) {
+    out.problem += " (nor in";
+    for (size_t i = 1; i < dirs.size(); ++i) out.problem += (i > 1 ? ", " : " ") + dirs[i];
+    out.problem += ")";
+  }
+  return out;
 }
 
 TextPainter::Layout::~Layout() {
@@ -101,10 +138,13 @@ TextPainter::Layout::~Layout() {
 
 TextPainter::TextPainter(SDL_Renderer* renderer, bool fontsWanted) : renderer_(renderer) {
   if (!fontsWanted) return;
-  if (TTF_Init() != 0) return;
+  if (TTF_Init() != 0) {
+    faces_[0].problem = std::string("SDL_ttf does not start: ") + TTF_GetError();
+    return;
+  }
   ttfStarted_ = true;
-  fontFiles_[0] = findFontFile(false);
-  fontFiles_[1] = findFontFile(true);
+  faces_[0] = loadFontFile(false);
+  faces_[1] = loadFontFile(true);
 }
 
 TextPainter::~TextPainter() {
@@ -119,8 +159,8 @@ TTF_Font* TextPainter::font(int pixels, bool bold) {
   auto key = std::make_pair(pixels, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const std::string& file = fontFiles_[bold ? 1 : 0];
-  TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixels);
+  const auto& data = faces_[bold ? 1 : 0].data;
+  TTF_Font* f = data ? TTF_OpenFontRW(SDL_RWFromConstMem(data->data(), int(data->size())), 1, pixels) : nullptr;
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts_[key] = f;
   return f;

@@ -19,8 +19,19 @@
 
 namespace ff::sdl {
 
-// Where the game finds its font: DejaVu Sans from fonts-dejavu-core, or FISHFARM_FONT_DIR.
-std::string findFontFile(bool bold);
+// The package that provides the game's font.
+inline constexpr const char* kFontPackage = "fonts-dejavu-core";
+
+// The game's font, DejaVu Sans (regular or bold), read whole into memory once: from the folders
+// fonts-dejavu-core installs into, or from FISHFARM_FONT_DIR alone when that is set. The first
+// folder that has the file decides; a pipe, device or folder there is refused without waiting.
+// Bold falls back to regular where only regular is found.
+struct FontFile {
+  std::string path;
+  std::shared_ptr<const std::string> data;  // null when the font cannot be used
+  std::string problem;                      // then why, naming the file
+};
+FontFile loadFontFile(bool bold);
 
 enum class Align { Left, Centre, Right };
 
@@ -40,7 +51,9 @@ class TextPainter {
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
-  bool ready() const { return !fontFiles_[0].empty(); }
+  // Both faces read and usable; otherwise problem() says why, naming the file.
+  bool ready() const { return faces_[0].data && faces_[1].data; }
+  const std::string& problem() const { return faces_[faces_[0].data ? 1 : 0].problem; }
 
   // Device pixels per stage unit, so that glyphs are rasterised sharp at the window's size.
   void setScale(float s) { scale_ = s; }
@@ -78,7 +91,7 @@ class TextPainter {
   float paint(const Layout& l, float x, float y, float w, float h, const TextStyle& style, double opacity);
 
   SDL_Renderer* renderer_;
-  std::string fontFiles_[2];
+  FontFile faces_[2];  // regular, bold
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, std::shared_ptr<Layout>> layouts_;
   std::unordered_map<const Clip*, FieldEntry> fields_;

@@ -4,10 +4,14 @@
 
 #include <SDL_mixer.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/sdl/adapters.hpp"
 
@@ -63,4 +67,33 @@ TEST_F(SoundTest, MissingOrBrokenFilesPlayNothing) {
   EXPECT_EQ(Mix_PlayingMusic(), 0);
   sound.play("water.mp3", 1, 1);  // asked again: still nothing, no crash
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A pipe, a device or a folder in place of a sound is refused at once, never waited on or read
+// without end; every sound that cannot be had is named once on stderr and plays as silence.
+TEST_F(SoundTest, SpecialAndMissingFilesAreNamedOnceAndNeverWaitedOn) {
+  ASSERT_EQ(::mkfifo((dir_ / "cring.mp3").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir_ / "lvl2.mp3");
+  std::filesystem::create_symlink("/dev/zero", dir_ / "fishdrop.mp3");
+  MixerSound sound({dir_.string()});
+  ASSERT_TRUE(sound.open());
+  const std::pair<const char*, const char*> said[] = {{"cring.mp3", "not a regular file"},
+                                                      {"lvl2.mp3", "not a regular file"},
+                                                      {"fishdrop.mp3", "not a regular file"},
+                                                      {"money.mp3", "missing"},
+                                                      {"water.mp3", "not a sound it can play"}};
+  ::alarm(30);  // a wait on the pipe ends the test here
+  testing::internal::CaptureStderr();
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [file, why] : said) sound.play(file, 1, 1);
+  std::string out = testing::internal::GetCapturedStderr();
+  ::alarm(0);
+  for (const auto& [file, why] : said) {
+    std::string line = std::string("sound ") + file + ": " + why;
+    size_t at = out.find(line);
+    EXPECT_NE(at, std::string::npos) << line << " in:\n" << out;
+    if (at != std::string::npos) EXPECT_EQ(out.find(line, at + 1), std::string::npos) << line << " said twice";
+  }
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
