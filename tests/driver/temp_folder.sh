@@ -53,6 +53,12 @@ if [[ -n $(ls -A "$work/tmp") ]]; then
   echo "FAIL: a temporary folder was made although --data was given: $(ls -A "$work/tmp")"
   failures=$((failures + 1))
 fi
+# A --data folder that is missing is made.
+expect 0 "" "$work/missing" --data "$work/made/below"
+[[ -d $work/made/below && -n $(ls -A "$work/made/below") ]] || {
+  echo "FAIL: the missing --data folder was not made and used"
+  failures=$((failures + 1))
+}
 # The slots the run stored landed in the --data folder, nowhere else.
 if [[ -z $(ls -A "$work/data") ]]; then
   echo "FAIL: nothing was stored in the --data folder"
