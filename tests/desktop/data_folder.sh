@@ -19,7 +19,9 @@ play() {
   rm -rf "$work/start" "$work/calls"
   mkdir "$work/start"
   local trace=()
-  command -v strace >/dev/null && trace=(strace -f -qq -o "$work/calls" -e trace=open,openat,mkdir,creat)
+  # (LeakSanitizer, in a sanitized build, cannot run under strace.)
+  command -v strace >/dev/null && trace=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -f -qq -o "$work/calls" -e trace=open,openat,mkdir,creat)
   local out code
   out=$(cd "$work/start" && env "${env[@]}" "${trace[@]}" "$game" --frames 480 "$@" 2>&1)
   code=$?

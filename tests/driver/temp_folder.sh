@@ -42,7 +42,9 @@ if [[ -n $(ls -A "$work/tmp") ]]; then
 fi
 # A folder in which nothing can be made (as the system refuses it even to root).
 if command -v strace >/dev/null; then
-  wrap=(strace -f -qq -o /dev/null -e trace=mkdir -e inject=mkdir:error=EACCES)
+  # (LeakSanitizer, in a sanitized build, cannot run under strace.)
+  wrap=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -f -qq -o /dev/null -e trace=mkdir -e inject=mkdir:error=EACCES)
   expect 2 "$work/tmp" "$work/tmp"
   wrap=()
 fi
