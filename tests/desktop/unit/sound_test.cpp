@@ -92,7 +92,9 @@ TEST_F(SoundTest, SpecialAndMissingFilesAreNamedOnceAndNeverWaitedOn) {
     std::string line = std::string("sound ") + file + ": " + why;
     size_t at = out.find(line);
     EXPECT_NE(at, std::string::npos) << line << " in:\n" << out;
-    if (at != std::string::npos) EXPECT_EQ(out.find(line, at + 1), std::string::npos) << line << " said twice";
+    if (at != std::string::npos) {
+      EXPECT_EQ(out.find(line, at + 1), std::string::npos) << line << " said twice";
+    }
   }
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
