@@ -3,6 +3,8 @@
 // handles' homes, handles apart, and notices and hints clear of both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,18 +36,87 @@ class FarmScreen {
   std::unique_ptr<Stage> stage_;
 };
 
-int namedChildren(const Clip& farm) {
-  int n = 0;
+using Names = std::vector<std::string>;
+
+// The names each farm screen declares, by the groups they come in.
+const Names kEveryFarm = {"jmluang",  "jmlpakan",    "jmlobat",    "pakanbg",     "obatbg",     "sisapakan",
+                          "sisaobat", "buypakanbtn", "buyobatbtn", "belipakanmc", "beliobatmc", "kasihpakanmc",
+                          "uangmin",  "uangplus",    "pakanplus",  "pakanmin",    "obatplus",   "obatmin",
+                          "daymc",    "siang",       "malam",      "gameover",    "sukses"};
+// Pond 1's names on every farm; the three-pond farms add kPondOneOfThree.
+const Names kPondOne = {"jmlikan",     "brtikan",    "statusbg",    "maxmc",       "ikanplus",
+                        "ikanmin",     "brtplus",    "brtmin",      "build1btn",   "build1",
+                        "kolam0",      "isiairbtn",  "isiair",      "buangairbtn", "kolam80",
+                        "kolam100",    "kolam1k100", "kolam2k100",  "kolam3k100",  "buyikanbtn",
+                        "sellikanbtn", "beliikanmc", "jualiikanmc", "statlapar",   "statair"};
+const Names kPondOneOfThree = {"isiair2", "buangair", "kolam803k", "kolam3k80", "statsakit"};
+const Names kTutorialFarm = {"statikan",    "tutbuild",      "tutisiair", "tutikan",    "tutpakan",
+                             "tutisipakan", "tutkasihpakan", "tutjual",   "tutjualikan"};
+const Names kThreePondFarms = {"kasihobatmc", "uangkrg", "uangkrgpkn", "uangkrgobat", "wrkrgpkn", "wrkrgobat"};
+const Names kLevelsThreeToSix = {"jualx1", "jualx2", "jualx3", "pakanx1", "pakanx2", "pakanx3",
+                                 "obatx1", "obatx2", "obatx3", "airx1",   "airx2",   "airx3",
+                                 "goal1",  "goal1t", "goal2",  "goal2t",  "sukses2"};
+const Names kLevelSixOnly = {"gameover2"};
+
+// Pond 2's or pond 3's names: pond 1's with the suffix, but the build button, the build clip and
+// the built pond's picture, which number the pond.
+Names laterPond(int pond) {
+  const std::string n = std::to_string(pond);
+  Names out;
+  for (const Names* group : {&kPondOne, &kPondOneOfThree})
+    for (const std::string& name : *group) {
+      if (name == "build1btn")
+        out.push_back("build" + n + "btn");
+      else if (name == "build1")
+        out.push_back("build" + n);
+      else if (name == "kolam0")
+        out.push_back("kolam0" + n);
+      else
+        out.push_back(name + "_" + n);
+    }
+  return out;
+}
+
+Names expectedNames(int level) {
+  std::vector<const Names*> groups{&kEveryFarm, &kPondOne};
+  Names pond2 = laterPond(2), pond3 = laterPond(3);
+  if (level == 1) groups.push_back(&kTutorialFarm);
+  if (level >= 2) groups.insert(groups.end(), {&kPondOneOfThree, &pond2, &pond3, &kThreePondFarms});
+  if (level >= 3) groups.push_back(&kLevelsThreeToSix);
+  if (level == 6) groups.push_back(&kLevelSixOnly);
+  Names out;
+  for (const Names* g : groups) out.insert(out.end(), g->begin(), g->end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The instance names of the farm screen's children, sorted (a name twice is listed twice).
+Names namedChildren(const Clip& farm) {
+  Names out;
   for (const auto& c : farm.children())
-    if (!c->name().empty() && c->name() != "goalwatcher") ++n;
-  return n;
+    if (!c->name().empty() && c->name() != "goalwatcher") out.push_back(c->name());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string joined(const Names& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+  return out;
 }
 
 TEST(FarmLayout, EachLevelDeclaresItsNames) {
-  const int expected[] = {57, 119, 136, 136, 136, 137};
+  const size_t counts[] = {57, 119, 136, 136, 136, 137};
   for (int level = 1; level <= 6; ++level) {
+    const Names expected = expectedNames(level);
+    ASSERT_EQ(expected.size(), counts[level - 1]) << "the name lists of level " << level;
     FarmScreen screen(level);
-    EXPECT_EQ(namedChildren(screen.farm()), expected[level - 1]) << "level " << level;
+    const Names actual = namedChildren(screen.farm());
+    Names missing, extra;
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    EXPECT_EQ(joined(missing), "") << "names missing on level " << level;
+    EXPECT_EQ(joined(extra), "") << "names extra on level " << level;
   }
 }
 

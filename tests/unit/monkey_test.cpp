@@ -13,19 +13,23 @@ using namespace ff::scenario;
 namespace {
 
 // A root that stops on step 1 with a farm holding money and one faulty button, so that the
-// first click of random play breaks an invariant.
-KindLibrary gameWithFaultyButton(std::function<void(Clip& farm)> fault, bool truckChecksMoney = true) {
+// first click of random play breaks an invariant; with a bell, a sound rings on every frame.
+KindLibrary gameWithFaultyButton(std::function<void(Clip& farm)> fault, bool truckChecksMoney = true,
+                                 bool bell = false) {
   KindLibrary lib;
   lib.add(KindBuilder("root").frames(21).stopAt(1).child("farm", "farm", 1, 21).build());
-  lib.add(KindBuilder("farm")
-              .child("jmluang", "field", 1, 1, 10, 10)
-              .text("100")
-              .child("label", "field", 1, 1, 10, 40)
-              .text("Money")
-              .child("bad", "btn", 1, 1, 400, 400)
-              .child("fish", "handle", 1, 1, 200, 600)
-              .child("target1", "zone", 1, 1, 800, 400)
-              .build());
+  KindBuilder farm("farm");
+  farm.child("jmluang", "field", 1, 1, 10, 10)
+      .text("100")
+      .child("label", "field", 1, 1, 10, 40)
+      .text("Money")
+      .child("bad", "btn", 1, 1, 400, 400)
+      .child("fish", "handle", 1, 1, 200, 600)
+      .child("target1", "zone", 1, 1, 800, 400);
+  if (bell) farm.child("bell", "bell", 1, 1);
+  lib.add(farm.build());
+  auto ring = [](Clip& c) { c.platform().sound->play("touch.mp3", 1, 1); };
+  lib.add(KindBuilder("bell").frames(2).script(1, ring).script(2, ring).build());
   lib.add(KindBuilder("field").look(box(80, 20)).textField("").build());
   lib.add(KindBuilder("zone").look(box(200, 100)).build());
   lib.add(KindBuilder("btn")
@@ -106,6 +110,22 @@ TEST(Monkey, CatchesAStoredBestScoreThatFell) {
   MonkeyResult r = play(lib);
   ASSERT_FALSE(r.ok);
   EXPECT_EQ(r.violation, "the stored best score lvl2 l2 fell from 30 to 20");
+}
+
+TEST(Monkey, KeepsTheEffectLogAsSmallOverALongRunAsOverAShortOne) {
+  // Every click stores a score one higher.
+  KindLibrary lib = gameWithFaultyButton(
+      [](Clip& farm) {
+        SlotStore& slots = *farm.platform().slots;
+        slots.write("lvl2", "l2", slots.read("lvl2", "l2").value_or(0) + 1);
+        slots.flush("lvl2");
+      },
+      true, true);
+  MonkeyResult r = play(lib, 1000);
+  ASSERT_TRUE(r.ok) << r.violation;
+  ASSERT_GT(r.frames, 20000);  // a sound line on every one of them
+  // One event stores at most once, and its flush line is forgotten once the store rule read it.
+  EXPECT_LE(r.peakEffectLines, 2);
 }
 
 TEST(Monkey, AGameWithoutARootCannotBePlayed) {

@@ -36,9 +36,21 @@ TEST(HeadlessEffects, TheLogCanBeMarkedAndFollowed) {
   hp.log.onLine = [&](const std::string& l) { followed.push_back(l); };
   hp.sound.stopAll();
   hp.log.mark();
-  hp.sound.stopAll();
-  EXPECT_EQ(hp.log.markedFrom(), 1u);
+  hp.sound.play("touch.mp3", 1, 1);
+  EXPECT_EQ(lines(hp), (Notes{"sound.play touch.mp3 loops=1 volume=1"}));  // what came before the mark is gone
   EXPECT_EQ(followed.size(), 2u);
+}
+
+TEST(HeadlessEffects, TheLogCanKeepOnlyOneKindOfLineWhileEveryLineIsFollowed) {
+  HeadlessPlatform hp("/nonexistent");
+  std::vector<std::string> followed;
+  hp.log.onLine = [&](const std::string& l) { followed.push_back(l); };
+  hp.log.keepOnly("ad.");
+  hp.sound.play("touch.mp3", 1, 1);
+  hp.ads.showBanner("banner-x", "app-y");
+  hp.sound.stopAll();
+  EXPECT_EQ(lines(hp), (Notes{"ad.banner banner-x app-y"}));
+  EXPECT_EQ(followed, (Notes{"sound.play touch.mp3 loops=1 volume=1", "ad.banner banner-x app-y", "sound.stopall"}));
 }
 
 class AdSettingsFromEnvironment : public ::testing::Test {
@@ -89,7 +101,7 @@ struct Keys : ::testing::Test {
     w.launch();
   }
   Notes effects() {
-    Notes out(w.hp.log.lines().begin() + static_cast<long>(w.hp.log.markedFrom()), w.hp.log.lines().end());
+    Notes out = w.hp.log.lines();
     w.hp.log.mark();
     return out;
   }

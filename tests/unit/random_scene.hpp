@@ -2,9 +2,11 @@
 // Random scenes: seeded kinds whose scripts and timers move, play, stop and drop clips all over
 // the tree while random input arrives between steps, every choice drawn from one source. Used
 // by the unit test (a seeded generator) and by the fuzz target (the fuzzer's bytes).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,11 @@ struct RandomScene {
   TinyWorld w;
   std::function<uint32_t()> next;  // the source of every choice
   int depth = 0;
-  std::vector<ClipRef> seen;  // handles to clips met on the way, living or not
+  std::vector<ClipRef> seen;                         // handles to clips met on the way, living or not
+  std::vector<std::weak_ptr<const Clip>> seenClips;  // the same clips, as long as they are in memory
   int acts = 0;
   int badActs = 0;
+  int strayHandles = 0;  // handles that answered for a clip out of the tree, or not for one in it
 
   explicit RandomScene(std::function<uint32_t()> source) : next(std::move(source)) {}
 
@@ -53,6 +57,7 @@ struct RandomScene {
     if (depth > 3) return;
     ++depth;
     seen.push_back(self.ref());
+    seenClips.push_back(self.weak_from_this());
     Clip& c = someClipFrom(self);
     switch (pick(12)) {
       case 0: c.playFrom(frameTarget()); break;
@@ -133,6 +138,8 @@ struct RandomScene {
       for (const Clip* at = &c; at && at != &w.stage->root(); at = at->parent().isNull() ? nullptr : &at->parent())
         attached = attached && at->alive();
       if (!c.alive() || !attached) ++badActs;
+      // One handle met earlier, in turn, while dropped clips may still wait to be freed.
+      if (!seen.empty() && !handleAnswersAsItShould(static_cast<size_t>(acts) % seen.size())) ++strayHandles;
     });
     w.stage->launch();
   }
@@ -141,7 +148,26 @@ struct RandomScene {
   void turn() {
     if (pick(2) == 0) input();
     w.stage->step();
-    if (seen.size() > 4000) seen.erase(seen.begin(), seen.begin() + 2000);
+    if (seen.size() > 4000) {
+      seen.erase(seen.begin(), seen.begin() + 2000);
+      seenClips.erase(seenClips.begin(), seenClips.begin() + 2000);
+    }
+  }
+
+  // Whether a clip is in the tree: listed among its parent's children, up to the root.
+  bool inTree(const Clip& c) const {
+    for (const Clip* at = &c; at != &w.stage->root(); at = &at->parent()) {
+      if (!at->alive() || at->parent().isNull()) return false;
+      const auto& siblings = at->parent().children();
+      if (std::none_of(siblings.begin(), siblings.end(), [at](const auto& s) { return s.get() == at; })) return false;
+    }
+    return true;
+  }
+
+  // A handle answers exactly while its clip is in the tree.
+  bool handleAnswersAsItShould(size_t i) const {
+    std::shared_ptr<const Clip> clip = seenClips[i].lock();
+    return (seen[i].get() != nullptr) == (clip && inTree(*clip));
   }
 
   void input() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/sdl/step_clock.hpp"
 
 using ff::sdl::StepClock;
@@ -14,9 +17,36 @@ TEST(StepClock, RunsOneStepPerTwentyFourthOfASecondAndKeepsTheRemainder) {
   EXPECT_EQ(clock.advance(-1), 0);  // a clock that went backwards runs nothing
 }
 
-TEST(StepClock, AfterAStallCatchesUpOnlyAFewStepsAndDropsTheRest) {
+TEST(StepClock, AfterAHitchCatchesUpOnlyAFewStepsAndDropsTheRest) {
   StepClock clock(1.0 / 24, 3);
-  EXPECT_EQ(clock.advance(30.0), 3);             // the machine slept half a minute
+  EXPECT_EQ(clock.advance(1.0), 3);              // a picture took a whole second
   EXPECT_EQ(clock.advance(0), 0);                // the backlog is gone
   EXPECT_EQ(clock.advance(2.0 / 24 + 1e-9), 2);  // a short hitch is caught up in full
+}
+
+// Whatever gap the desktop hands it, the clock runs no step for a stall of more than a few
+// seconds and then steps on as before.
+TEST(StepClock, AStallOfMoreThanAFewSecondsIsAPauseAfterWhichTheGameStepsOn) {
+  // The desktop's counter went back by one tick: its unsigned difference is a gap of about 2^64
+  // ticks.
+  const double wrapped = static_cast<double>(std::numeric_limits<uint64_t>::max()) / 1e9;
+  const struct {
+    const char* what;
+    double gap;
+  } cases[] = {
+      {"the machine slept half a minute", 30.0},
+      {"a counter that went backwards", wrapped},
+      {"a gap of more steps than an int counts", 1e12},
+      {"an endless gap", std::numeric_limits<double>::infinity()},
+      {"a gap that is no number", std::numeric_limits<double>::quiet_NaN()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepClock clock(1.0 / 24, 3, 3);
+    EXPECT_EQ(clock.advance(0.5 / 24), 0);  // half a step pending
+    EXPECT_EQ(clock.advance(c.gap), 0);
+    int64_t steps = 0;
+    for (int i = 0; i < 60; ++i) steps += clock.advance(1.0 / 60);
+    EXPECT_EQ(steps, 24);
+  }
 }

@@ -2,8 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "tiny_world.hpp"
+
+namespace ff {
+
+// Sets the count of every timer of a stage, where ticking there would take 2^31 ticks.
+struct TimerCountSetter {
+  static void setAll(Stage& stage, int count) {
+    for (auto& t : stage.timers_)
+      if (t.used) t.count = count;
+  }
+};
+
+}  // namespace ff
 
 using namespace ff;
 using namespace ff::test;
@@ -193,6 +207,27 @@ TEST(TimerNames, ACompletionThatMakesTheNextTimerOfItsNameStillRunsItsLaterHandl
   // The finished days are replaced, not kept: a handle to one does nothing any more.
   EXPECT_FALSE(firstDay.valid());
   EXPECT_TRUE(root.timer("myTimerG1").running());
+}
+
+TEST(TimerCount, ATimerWithoutEndKeepsTickingAtTheLargestCount) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  TinyWorld w;
+  Clip& root = w.bareRoot();
+  TimerRef endless = root.addTimer("endless", 1000, 0);
+  TimerRef longest = root.addTimer("longest", 1000, kLargest);
+  std::vector<int> seen;
+  endless.onTick([&] { seen.push_back(endless.currentCount()); });
+  longest.onComplete([&] { w.notes.push_back("longest done"); });
+  endless.start();
+  longest.start();
+  TimerCountSetter::setAll(*w.stage, kLargest - 1);
+  w.steps(24 * 3);
+  EXPECT_EQ(seen, (std::vector<int>{kLargest, kLargest, kLargest}));
+  EXPECT_TRUE(endless.running());
+  // A timer of the largest repeat count still ends on its last tick.
+  EXPECT_EQ(w.take(), (Notes{"longest done"}));
+  EXPECT_FALSE(longest.running());
+  EXPECT_EQ(longest.currentCount(), kLargest);
 }
 
 TEST(TimerLookup, AnAbsentTimerIsANoOp) {

@@ -65,14 +65,13 @@ Verdict evaluate(const Check& check, const CheckContext& cx) {
     case K::Event:
     case K::NoEvent: {
       const auto& lines = cx.log.lines();
-      for (size_t i = cx.log.markedFrom(); i < lines.size(); ++i) {
-        if (lines[i].find(check.text) == std::string::npos) continue;
+      for (const std::string& line : lines) {
+        if (line.find(check.text) == std::string::npos) continue;
         if (check.kind == K::Event) return {};
-        return {Verdict::Kind::Fails, quote(lines[i])};
+        return {Verdict::Kind::Fails, quote(line)};
       }
       if (check.kind == K::NoEvent) return {};
-      return {Verdict::Kind::Fails,
-              "no such effect (" + std::to_string(lines.size() - cx.log.markedFrom()) + " since the mark)"};
+      return {Verdict::Kind::Fails, "no such effect (" + std::to_string(lines.size()) + " since the mark)"};
     }
     case K::Slot:
     case K::SlotAbsent: {

@@ -170,16 +170,16 @@ class Watch {
     }
   }
 
-  // Stored best scores only grow.
-  void checkFlushes(const EffectLog& log, size_t& from) {
-    const auto& lines = log.lines();
-    for (; from < lines.size(); ++from) {
-      std::istringstream in(lines[from]);
+  // Stored best scores only grow. The flushes are read once, then forgotten.
+  void checkFlushes(EffectLog& log) {
+    for (const std::string& line : log.lines()) {
+      std::istringstream in(line);
       std::string word, slot, key, value;
       in >> word >> slot >> key >> value;
       if (word != "store.flush" || value == "absent") continue;
       noteStored(slot, key, readNumber(value));
     }
+    log.mark();
   }
 
   void noteStored(const std::string& slot, const std::string& key, double v) {
@@ -231,7 +231,6 @@ class Monkey {
   std::unique_ptr<Runner> runner_;
   std::ostringstream runnerReport_;
   Watch watch_;
-  size_t flushesSeen_ = 0;
   MonkeyResult result_;
   bool visited_[kLastStep + 1] = {};
 };
@@ -248,7 +247,8 @@ bool Monkey::start(const std::string& folder) {
     runner_->noteStep();
     if (&c == &stage.root() && c.frame() >= 1 && c.frame() <= kLastStep) visited_[c.frame()] = true;
   });
-  flushesSeen_ = 0;
+  // The invariants read only the store's flushes; the trace still sees every line.
+  game_->platform.log.keepOnly("store.flush ");
   ++result_.launches;
   Command seed;
   seed.kind = Command::Kind::Seed;
@@ -467,7 +467,9 @@ MonkeyResult Monkey::run() {
     Stage& stage = game_->stage;
     watch_.checkStep(stage);
     if (Clip* farm = resolve(stage, "farm")) watch_.checkFields(*farm, "farm");
-    watch_.checkFlushes(game_->platform.log, flushesSeen_);
+    EffectLog& log = game_->platform.log;
+    result_.peakEffectLines = std::max<int64_t>(result_.peakEffectLines, static_cast<int64_t>(log.lines().size()));
+    watch_.checkFlushes(log);
     result_.events = i + 1;
     if (!watch_.violation.empty()) {
       result_.ok = false;

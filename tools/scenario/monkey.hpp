@@ -32,7 +32,8 @@ struct MonkeyResult {
   std::string violation;
   int64_t launches = 0;
   int64_t frames = 0;
-  int stepsVisited = 0;  // how many of the root's 21 steps the run saw
+  int stepsVisited = 0;         // how many of the root's 21 steps the run saw
+  int64_t peakEffectLines = 0;  // the most effect lines the log held at once
 };
 
 // Plays the game; stops at the first violated invariant. Returns false in `ok` when the game

@@ -5,8 +5,8 @@
 namespace ff {
 
 void EffectLog::add(std::string line) {
-  lines_.push_back(std::move(line));
-  if (onLine) onLine(lines_.back());
+  if (onLine) onLine(line);
+  if (line.compare(0, kept_.size(), kept_) == 0) lines_.push_back(std::move(line));
 }
 
 void HeadlessSound::play(std::string_view file, int loops, double volume) {

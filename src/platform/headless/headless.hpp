@@ -13,18 +13,21 @@
 
 namespace ff {
 
+// Every effect line is told to onLine as it happens; the log keeps the lines logged since the
+// last mark(), which is all that a check of effects reads, so a mark forgets the rest.
 class EffectLog {
  public:
   void add(std::string line);
   const std::vector<std::string>& lines() const { return lines_; }
-  // Lines logged since the last mark().
-  size_t markedFrom() const { return mark_; }
-  void mark() { mark_ = lines_.size(); }
+  void mark() { lines_.clear(); }
+  // Keeps only the lines that start with `prefix` from now on ("" keeps every line); the others
+  // are still told to onLine.
+  void keepOnly(std::string prefix) { kept_ = std::move(prefix); }
   std::function<void(const std::string&)> onLine;  // --trace
 
  private:
   std::vector<std::string> lines_;
-  size_t mark_ = 0;
+  std::string kept_;
 };
 
 class HeadlessSound : public Sound {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/name_audit.hpp"
 #include "platform/runtime/number.hpp"
@@ -476,7 +477,7 @@ void Stage::fireDueTimers() {
     }
     if (!next) return;
     uint32_t generation = next->generation;
-    next->count += 1;
+    if (next->count < std::numeric_limits<int>::max()) next->count += 1;
     bool finished = next->repeat > 0 && next->count >= next->repeat;
     if (finished)
       next->running = false;

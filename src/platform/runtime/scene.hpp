@@ -256,6 +256,7 @@ class Stage {
  private:
   friend class Clip;
   friend class TimerRef;
+  friend struct TimerCountSetter;  // the tests' way to a count that takes 2^31 ticks to reach
   struct TimerSlot {
     uint32_t generation = 1;
     bool used = false;
@@ -265,7 +266,7 @@ class Stage {
     Clip* owner = nullptr;
     int64_t delay = 0;
     int repeat = 0;
-    int count = 0;
+    int count = 0;  // a timer without end stays at the largest count once it got there
     int64_t due = 0;
     uint64_t startSeq = 0;
     // Each handler is kept in a box of its own, so that it stays where it is while it runs even
