@@ -1,5 +1,6 @@
 // Best-score slots on disk: one small file per slot, replaced atomically; whatever is found on
-// disk reads as a number or as an empty slot, never as a crash.
+// disk reads as a number, as an empty slot, or as a slot that is never written over; never as a
+// crash or a wait.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -7,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "platform/storage/file_slots.hpp"
@@ -17,6 +20,13 @@
 using namespace ff;
 
 namespace {
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class Folder {
@@ -36,6 +46,7 @@ class Folder {
   void put(const std::string& name, const std::string& content) const {
     std::ofstream(file(name), std::ios::binary) << content;
   }
+  std::string get(const std::string& name) const { return contentOf(file(name)); }
   std::set<std::string> names() const {
     std::set<std::string> out;
     if (DIR* d = ::opendir(path_.c_str())) {
@@ -108,15 +119,31 @@ struct FileCase {
   const char* what;
   std::string content;
   std::optional<double> l1;
+  bool damaged = false;  // holds no clear value: kept aside before a new value replaces it
   friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class SlotFileContent : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(SlotFileContent, ReadsAsANumberOrAsAnEmptySlot) {
+TEST_P(SlotFileContent, ReadsAsANumberOrAsAnEmptySlotOrIsKeptAside) {
+  const FileCase& c = GetParam();
   Folder f;
-  f.put("lvl1.slot", GetParam().content);
-  EXPECT_EQ(readFresh(f, "lvl1", "l1"), GetParam().l1) << GetParam().what;
+  f.put("lvl1.slot", c.content);
+  ::testing::internal::CaptureStderr();
+  FileSlotStore store(f.path());
+  EXPECT_EQ(store.read("lvl1", "l1"), c.l1);
+  store.write("lvl1", "l1", 1);
+  ASSERT_TRUE(store.flush("lvl1"));
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readFresh(f, "lvl1", "l1"), 1);
+  if (c.damaged) {
+    EXPECT_EQ(f.names(), (std::set<std::string>{"lvl1.slot", "lvl1.slot.bad"}));
+    EXPECT_EQ(f.get("lvl1.slot.bad"), c.content);
+    EXPECT_NE(said.find(f.file("lvl1.slot")), std::string::npos) << said;
+  } else {
+    EXPECT_EQ(f.names(), (std::set<std::string>{"lvl1.slot"}));
+    EXPECT_EQ(said, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,31 +153,153 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"negative", "l1 -20\n", -20}, FileCase{"fraction", "l1 12.5\n", 12.5},
         FileCase{"windows line end", "l1 7\r\n", 7}, FileCase{"beside other keys", "l0 1\nl1 2\nl2 3\n", 2},
         FileCase{"empty", "", std::nullopt}, FileCase{"blank", "\n\n  \n", std::nullopt},
-        FileCase{"key without value", "l1\n", std::nullopt}, FileCase{"empty value", "l1 \n", std::nullopt},
-        FileCase{"not a number", "l1 abc\n", std::nullopt}, FileCase{"trailing junk", "l1 12abc\n", std::nullopt},
-        FileCase{"hexadecimal", "l1 0x1A\n", std::nullopt}, FileCase{"infinite", "l1 inf\n", std::nullopt},
-        FileCase{"too large", "l1 1e999\n", std::nullopt}, FileCase{"NaN", "l1 NaN\n", std::nullopt},
-        FileCase{"torn mid-number", "l1 1", 1}, FileCase{"binary", std::string("\0\xff\xfe l1\x00 5", 9), std::nullopt},
+        FileCase{"key without value", "l1\n", std::nullopt, true}, FileCase{"empty value", "l1 \n", std::nullopt, true},
+        FileCase{"not a number", "l1 abc\n", std::nullopt, true},
+        FileCase{"trailing junk", "l1 12abc\n", std::nullopt, true},
+        FileCase{"hexadecimal", "l1 0x1A\n", std::nullopt, true}, FileCase{"infinite", "l1 inf\n", std::nullopt, true},
+        FileCase{"too large", "l1 1e999\n", std::nullopt, true}, FileCase{"NaN", "l1 NaN\n", std::nullopt, true},
+        FileCase{"torn mid-number", "l1 1", 1},
+        FileCase{"binary", std::string("\0\xff\xfe l1\x00 5", 9), std::nullopt, true},
         FileCase{"other slot's key only", "l2 9\n", std::nullopt},
-        FileCase{"huge", std::string(1 << 20, '9'), std::nullopt},
-        FileCase{"huge after a good line", "l1 4\n" + std::string(1 << 20, ' '), std::nullopt},
-        FileCase{"a very long number", "l1 " + std::string(400, '9') + "\n", std::nullopt}));
+        FileCase{"huge", std::string(1 << 20, '9'), std::nullopt, true},
+        FileCase{"a very long number", "l1 " + std::string(400, '9') + "\n", std::nullopt, true},
+        FileCase{"the key twice with two values", "l1 900\nl1 800\n", std::nullopt, true},
+        FileCase{"a note and nothing else", "# my best\n", std::nullopt, true},
+        FileCase{"far too large", "l1 900\n" + std::string(5 << 20, ' '), std::nullopt, true},
+        // What a text editor leaves, the value itself being clear.
+        FileCase{"byte-order mark", "\xEF\xBB\xBFl1 900\n", 900},
+        FileCase{"byte-order mark alone", "\xEF\xBB\xBF\n", std::nullopt},
+        FileCase{"tab between key and value", "l1\t900\n", 900},
+        FileCase{"blanks around the line", "  l1  \t 900 \t\r\n", 900},
+        FileCase{"a line over 4 KB after the first", "l1 900\n" + std::string(5000, 'x') + "\n", 900},
+        FileCase{"huge after a good line", "l1 4\n" + std::string(1 << 20, ' '), 4},
+        FileCase{"a note line", "# my best\nl1 900\n", 900},
+        FileCase{"the key twice with one value", "l1 900\nl1 900\n", 900}));
 
-TEST(SlotFiles, AMissingOrUnreadableFileIsAnEmptySlot) {
+// Whatever stands where a slot file should be and cannot be read as one: the slot is unknown.
+// Nothing waits on it, nothing writes over it, the run keeps what it writes in memory, and one
+// line says so.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const Folder&)> make;
+  const char* reason;
+  friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class UnreadableSlot : public ::testing::TestWithParam<UnreadableCase> {};
+
+// The slot file's kind and content, to see that nothing touched it.
+std::string lookAt(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "missing";
+  if (S_ISLNK(st.st_mode)) {
+    char target[256] = {};
+    ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    return "link to " + std::string(target, n > 0 ? size_t(n) : 0);
+  }
+  if (S_ISDIR(st.st_mode)) return "folder";
+  if (S_ISFIFO(st.st_mode)) return "fifo";
+  return "file " + contentOf(path);
+}
+
+TEST_P(UnreadableSlot, IsNeitherWaitedOnNorWrittenOver) {
+  ::alarm(60);  // a read that blocks would otherwise hang here for good
+  const UnreadableCase& c = GetParam();
+  Folder f;
+  c.make(f);
+  std::string before = lookAt(f.file("lvl1.slot"));
+  ::testing::internal::CaptureStderr();
+  {
+    FileSlotStore store(f.path());
+    if (std::string(c.what) == "read error") store.faultHook = [](std::string_view step) { return step != "read"; };
+    EXPECT_FALSE(store.read("lvl1", "l1").has_value());
+    store.write("lvl1", "l1", 560);
+    EXPECT_FALSE(store.flush("lvl1"));
+    EXPECT_FALSE(store.refresh("lvl1"));
+    EXPECT_FALSE(store.flush("lvl1"));
+    EXPECT_EQ(store.read("lvl1", "l1"), 560);  // kept for this run
+  }
+  std::string said = ::testing::internal::GetCapturedStderr();
+  ::alarm(0);
+  EXPECT_EQ(lookAt(f.file("lvl1.slot")), before);
+  EXPECT_EQ(f.names().count("lvl1.slot.tmp"), 0u);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(f.file("lvl1.slot") + ": " + c.reason), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceOfTheFile, UnreadableSlot,
+    ::testing::Values(
+        UnreadableCase{"folder", [](const Folder& f) { ::mkdir(f.file("lvl1.slot").c_str(), 0755); }, "it is a folder"},
+        UnreadableCase{"fifo", [](const Folder& f) { ::mkfifo(f.file("lvl1.slot").c_str(), 0644); }, "it is a FIFO"},
+        UnreadableCase{"device", [](const Folder& f) { ::symlink("/dev/zero", f.file("lvl1.slot").c_str()); },
+                       "it is a device"},
+        UnreadableCase{"link to a fifo",
+                       [](const Folder& f) {
+                         ::mkfifo(f.file("pipe").c_str(), 0644);
+                         ::symlink("pipe", f.file("lvl1.slot").c_str());
+                       },
+                       "it is a FIFO"},
+        UnreadableCase{"link loop", [](const Folder& f) { ::symlink("lvl1.slot", f.file("lvl1.slot").c_str()); },
+                       "Too many levels of symbolic links"},
+        UnreadableCase{"read error", [](const Folder& f) { f.put("lvl1.slot", "l1 900\n"); }, "Input/output error"}));
+
+TEST(SlotFiles, AnUnreadableSlotIsReadAgainWhenAsked) {
+  Folder f;
+  f.put("lvl3.slot", "l3 900\n");
+  ::testing::internal::CaptureStderr();
+  FileSlotStore store(f.path());
+  bool readable = false;
+  store.faultHook = [&](std::string_view step) { return readable || step != "read"; };
+  EXPECT_FALSE(store.read("lvl3", "l3").has_value());
+  store.write("lvl3", "l3", 560);
+  EXPECT_FALSE(store.refresh("lvl3"));
+  EXPECT_EQ(store.read("lvl3", "l3"), 560);
+  readable = true;
+  EXPECT_TRUE(store.refresh("lvl3"));
+  EXPECT_EQ(store.read("lvl3", "l3"), 900);  // what is stored; the caller weighs its own value
+  EXPECT_TRUE(store.refresh("lvl3"));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(f.get("lvl3.slot"), "l3 900\n");
+}
+
+// A damaged file is kept under a name of its own, never over one kept before.
+TEST(SlotFiles, ADamagedFileIsKeptAsideBesideOlderOnes) {
+  Folder f;
+  f.put("lvl2.slot.bad", "l2 oops\n");
+  f.put("lvl2.slot", "l2 9oo\n");
+  ::testing::internal::CaptureStderr();
+  {
+    FileSlotStore store(f.path());
+    store.faultHook = [](std::string_view step) { return step != "aside"; };
+    store.write("lvl2", "l2", 560);
+    EXPECT_FALSE(store.flush("lvl2"));  // cannot keep it: not written over
+    EXPECT_EQ(f.get("lvl2.slot"), "l2 9oo\n");
+    store.faultHook = [](std::string_view step) { return step != "rename"; };
+    EXPECT_FALSE(store.flush("lvl2"));  // kept, but the new value did not land
+    EXPECT_EQ(f.get("lvl2.slot"), "l2 9oo\n");
+    store.faultHook = nullptr;
+    EXPECT_TRUE(store.flush("lvl2"));
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(f.names(), (std::set<std::string>{"lvl2.slot", "lvl2.slot.bad", "lvl2.slot.bad.2"}));
+  EXPECT_EQ(f.get("lvl2.slot.bad"), "l2 oops\n");
+  EXPECT_EQ(f.get("lvl2.slot.bad.2"), "l2 9oo\n");
+  EXPECT_EQ(f.get("lvl2.slot"), "l2 560\n");
+}
+
+TEST(SlotFiles, AMissingFileIsAnEmptySlot) {
   Folder f;
   EXPECT_FALSE(readFresh(f, "lvl1", "l1").has_value());
-  // A folder where the file should be cannot be read as one.
-  ASSERT_EQ(::mkdir(f.file("lvl2.slot").c_str(), 0755), 0);
-  FileSlotStore store(f.path());
-  EXPECT_FALSE(store.read("lvl2", "l2").has_value());
-  store.write("lvl2", "l2", 8);
-  EXPECT_FALSE(store.flush("lvl2"));
-  EXPECT_EQ(store.read("lvl2", "l2"), 8);  // kept in memory for this run
-  // A folder that does not exist at all.
+  // A folder that does not exist at all: nothing to read, and nowhere to write.
+  ::testing::internal::CaptureStderr();
   FileSlotStore nowhere(f.file("missing/deeper"));
   EXPECT_FALSE(nowhere.read("lvl1", "l1").has_value());
   nowhere.write("lvl1", "l1", 3);
   EXPECT_FALSE(nowhere.flush("lvl1"));
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not store " + f.file("missing/deeper/lvl1.slot") + ": "), std::string::npos) << said;
+  EXPECT_EQ(nowhere.read("lvl1", "l1"), 3);
 }
 
 TEST(SlotFiles, AStaleTemporaryFileIsIgnoredAndReplaced) {
@@ -165,9 +314,15 @@ TEST(SlotFiles, AStaleTemporaryFileIsIgnoredAndReplaced) {
   EXPECT_EQ(f.names(), (std::set<std::string>{"lvl3.slot"}));
 }
 
-// A write that the device refuses at any step leaves the old file whole and no litter.
-TEST(SlotFiles, AFailedWriteKeepsTheOldValue) {
-  for (const char* failing : {"open", "write", "sync", "rename"}) {
+// A write that the device refuses at any step leaves the old file whole and no litter, and
+// one line names the file and the reason.
+TEST(SlotFiles, AFailedWriteKeepsTheOldValueAndSaysSo) {
+  const std::pair<const char*, const char*> steps[] = {{"open", "creating lvl5.slot.tmp"},
+                                                       {"write", "writing lvl5.slot.tmp"},
+                                                       {"sync", "syncing lvl5.slot.tmp"},
+                                                       {"close", "closing lvl5.slot.tmp"},
+                                                       {"rename", "renaming lvl5.slot.tmp to lvl5.slot"}};
+  for (const auto& [failing, doing] : steps) {
     Folder f;
     {
       FileSlotStore store(f.path());
@@ -175,16 +330,23 @@ TEST(SlotFiles, AFailedWriteKeepsTheOldValue) {
       ASSERT_TRUE(store.flush("lvl5"));
     }
     FileSlotStore store(f.path());
-    std::vector<std::string> steps;
+    std::vector<std::string> seen;
     store.faultHook = [&](std::string_view step) {
-      steps.emplace_back(step);
+      seen.emplace_back(step);
       return step != failing;
     };
     store.write("lvl5", "l5", 60);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(store.flush("lvl5")) << failing;
-    EXPECT_EQ(steps.back(), failing);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(seen.back(), failing);
     EXPECT_EQ(readFresh(f, "lvl5", "l5"), 50) << failing;
     EXPECT_EQ(f.names(), (std::set<std::string>{"lvl5.slot"})) << failing;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("could not store " + f.file("lvl5.slot") + ": " + doing + ": Input/output error"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(store.read("lvl5", "l5"), 60);  // kept for this run
     // The next flush, once the device allows it, stores the new value.
     store.faultHook = nullptr;
     EXPECT_TRUE(store.flush("lvl5"));
@@ -201,26 +363,36 @@ TEST(SlotFiles, AFolderThatCannotSyncStillGetsTheNewValue) {
   EXPECT_EQ(readFresh(f, "lvl5", "l5"), 70);
 }
 
-TEST(SlotFiles, AFullDeviceKeepsTheOldValue) {
-  Folder f;
-  f.put("lvl2.slot", "l2 20\n");
-  // The temporary file lands on a device that is always full.
-  ASSERT_EQ(::symlink("/dev/full", f.file("lvl2.slot.tmp").c_str()), 0);
-  FileSlotStore store(f.path());
-  EXPECT_EQ(store.read("lvl2", "l2"), 20);
-  store.write("lvl2", "l2", 25);
-  EXPECT_FALSE(store.flush("lvl2"));
-  EXPECT_EQ(store.read("lvl2", "l2"), 25);  // the game goes on with it for this run
-  EXPECT_EQ(readFresh(f, "lvl2", "l2"), 20);
-  EXPECT_EQ(f.names(), (std::set<std::string>{"lvl2.slot"}));
+// Whatever stands at the temporary file's name (left by a killed run, or planted there) is
+// removed, never written through: the write makes a new file of its own.
+TEST(SlotFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
+  Folder outside;
+  outside.put("precious", "keep me\n");
+  for (const std::string& target : {outside.file("precious"), outside.file("made"), std::string("/dev/full")}) {
+    Folder f;
+    f.put("lvl2.slot", "l2 20\n");
+    ASSERT_EQ(::symlink(target.c_str(), f.file("lvl2.slot.tmp").c_str()), 0);
+    FileSlotStore store(f.path());
+    EXPECT_EQ(store.read("lvl2", "l2"), 20);
+    store.write("lvl2", "l2", 25);
+    EXPECT_TRUE(store.flush("lvl2")) << target;
+    EXPECT_EQ(f.get("lvl2.slot"), "l2 25\n") << target;
+    EXPECT_EQ(f.names(), (std::set<std::string>{"lvl2.slot"})) << target;
+    EXPECT_EQ(lookAt(f.file("lvl2.slot")), "file l2 25\n") << target;
+  }
+  EXPECT_EQ(outside.names(), (std::set<std::string>{"precious"}));
+  EXPECT_EQ(outside.get("precious"), "keep me\n");
 }
 
-TEST(SlotFiles, AFolderThatTakesNoNewFilesRefusesTheWriteQuietly) {
+TEST(SlotFiles, AFolderThatTakesNoNewFilesRefusesTheWriteAndSaysSo) {
   // Not even the super-user may create files here.
   FileSlotStore store("/proc/self");
   EXPECT_FALSE(store.read("lvl1", "l1").has_value());
   store.write("lvl1", "l1", 10);
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(store.flush("lvl1"));
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not store /proc/self/lvl1.slot: creating lvl1.slot.tmp: "), std::string::npos) << said;
   EXPECT_EQ(store.read("lvl1", "l1"), 10);
 }
 
@@ -274,7 +446,7 @@ TEST(SlotFiles, AProcessKilledMidWriteLeavesTheOldValueOrTheNew) {
 }
 
 TEST(SlotFiles, ParseAndSerialiseAgree) {
-  std::map<std::string, double, std::less<>> keys{{"l1", 1}, {"l2", -0.5}, {"l6", 1e21}};
+  FileSlotStore::Keys keys{{"l1", 1}, {"l2", -0.5}, {"l6", 1e21}};
   EXPECT_EQ(FileSlotStore::parse(FileSlotStore::serialise(keys)), keys);
   EXPECT_EQ(FileSlotStore::serialise({{"l3", 30}}), "l3 30\n");
 }

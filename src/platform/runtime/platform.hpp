@@ -27,6 +27,11 @@ class SlotStore {
   // Writes the slot to lasting storage. Returns false when the device refused; the value then
   // stays in memory until the app ends.
   virtual bool flush(std::string_view slot) = 0;
+  // Reads the slot again from lasting storage when it could not be read before or when what
+  // this run wrote to it is not stored; what this run wrote and did not store is then dropped,
+  // so that the caller can weigh it against what is stored. Returns false when the slot still
+  // cannot be read: it keeps what this run wrote, and a flush would not write over the slot.
+  virtual bool refresh(std::string_view /*slot*/) { return true; }
 };
 
 class Ads {

@@ -1,32 +1,64 @@
 #include "platform/storage/file_slots.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/runtime/number.hpp"
 
 namespace ff {
 namespace {
 
-constexpr size_t kMaxSlotFile = 4096;
+// A slot file is a few bytes; anything much larger is not one, and is never read whole.
+constexpr size_t kMaxSlotFile = 4 << 20;
+constexpr size_t kMaxKey = 16;
+constexpr int kMaxKeptAside = 100;
 
 bool keyChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
+
+bool isKey(std::string_view word) {
+  if (word.empty() || word.size() > kMaxKey) return false;
+  for (char c : word)
+    if (!keyChar(c)) return false;
+  return true;
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// What stands at a path instead of a file, for the line that says so.
+std::string notAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is not a regular file";
+}
+
+std::string errorText(int error) { return std::strerror(error); }
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
   return true;
 }
+
+std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 }  // namespace
 
@@ -38,60 +70,124 @@ bool FileSlotStore::validSlotName(std::string_view slot) {
 
 std::string FileSlotStore::pathOf(std::string_view slot) const { return folder_ + "/" + std::string(slot) + ".slot"; }
 
-std::map<std::string, double, std::less<>> FileSlotStore::parse(std::string_view content) {
-  std::map<std::string, double, std::less<>> keys;
-  if (content.size() > kMaxSlotFile) return keys;
+std::optional<FileSlotStore::Keys> FileSlotStore::parse(std::string_view content) {
+  Keys keys;
+  if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+  bool blank = true;
   size_t at = 0;
   while (at < content.size()) {
     size_t end = content.find('\n', at);
-    std::string_view line = content.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    std::string_view line =
+        trimmed(content.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
     at = end == std::string_view::npos ? content.size() : end + 1;
-    size_t space = line.find(' ');
-    if (space == 0 || space == std::string_view::npos || space > 16) continue;
-    std::string_view key = line.substr(0, space);
-    bool ok = true;
-    for (char c : key) ok = ok && keyChar(c);
-    if (!ok) continue;
-    double value = readNumber(line.substr(space + 1));
-    if (!std::isfinite(value) || line.substr(space + 1).find_first_not_of(" \t\r") == std::string_view::npos) continue;
-    keys[std::string(key)] = value;
+    if (line.empty()) continue;
+    blank = false;
+    size_t gap = line.find_first_of(" \t");
+    std::string_view key = line.substr(0, gap);
+    if (!isKey(key)) continue;                               // a note or stray bytes, no key line
+    if (gap == std::string_view::npos) return std::nullopt;  // a key without its value
+    double value = readNumber(line.substr(gap));
+    if (!std::isfinite(value)) return std::nullopt;
+    auto [it, fresh] = keys.emplace(key, value);
+    if (!fresh && it->second != value) return std::nullopt;
   }
+  if (!blank && keys.empty()) return std::nullopt;
   return keys;
 }
 
-std::string FileSlotStore::serialise(const std::map<std::string, double, std::less<>>& keys) {
+std::string FileSlotStore::serialise(const Keys& keys) {
   std::string out;
   for (const auto& [key, value] : keys) out += key + " " + formatNumber(value) + "\n";
   return out;
 }
 
-std::map<std::string, double, std::less<>>& FileSlotStore::load(std::string_view slot) {
-  auto it = slots_.find(slot);
-  if (it != slots_.end()) return it->second;
-  auto& keys = slots_[std::string(slot)];
-  if (!validSlotName(slot)) return keys;
-  int fd = ::open(pathOf(slot).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return keys;
+bool FileSlotStore::step(std::string_view name) const {
+  if (!faultHook || faultHook(name)) return true;
+  errno = EIO;
+  return false;
+}
+
+void FileSlotStore::say(const std::string& line) const {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
+  std::fflush(stderr);
+}
+
+FileSlotStore::Held FileSlotStore::readFile(std::string_view slot) {
+  Held h;
+  std::string path = pathOf(slot);
+  auto unreadable = [&](std::string reason) {
+    h.found = Found::Unreadable;
+    h.reason = std::move(reason);
+    return h;
+  };
+  // The path is looked at before it is opened: a FIFO or a device is never opened at all.
+  struct stat st {};
+  if (!step("read") || ::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return h;  // no file yet: an empty slot
+    return unreadable(errorText(errno));
+  }
+  if (!S_ISREG(st.st_mode)) return unreadable(notAFile(st.st_mode));
+  // Should it change into something else meanwhile, opening does not wait on it either.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? h : unreadable(errorText(errno));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::string why = S_ISREG(st.st_mode) ? errorText(errno) : notAFile(st.st_mode);
+    ::close(fd);
+    return unreadable(why);
+  }
   std::string content;
-  char buffer[1024];
-  for (;;) {
+  char buffer[4096];
+  while (content.size() <= kMaxSlotFile) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      content.clear();  // unreadable: an empty slot, never a part of the file
-      break;
+      std::string why = errorText(errno);
+      ::close(fd);
+      return unreadable(why);
     }
     if (n == 0) break;
     content.append(buffer, static_cast<size_t>(n));
-    if (content.size() > kMaxSlotFile) break;
   }
   ::close(fd);
-  keys = parse(content);
-  return keys;
+  std::optional<Keys> keys = content.size() > kMaxSlotFile ? std::nullopt : parse(content);
+  if (!keys) {
+    h.found = Found::Damaged;
+    h.reason =
+        content.size() > kMaxSlotFile ? "it is far too large for a best-score file" : "it holds no readable best score";
+    return h;
+  }
+  h.found = Found::Read;
+  h.keys = std::move(*keys);
+  return h;
+}
+
+void FileSlotStore::note(std::string_view slot, Held& h) {
+  if (h.found != Found::Unreadable && h.found != Found::Damaged) {
+    h.saidOf.reset();
+    return;
+  }
+  if (h.saidOf == h.found) return;
+  h.saidOf = h.found;
+  if (h.found == Found::Unreadable)
+    say("cannot read " + pathOf(slot) + ": " + h.reason +
+        " (the file is left as it is; a best score made there is kept for this run only)");
+  else
+    say("cannot read " + pathOf(slot) + ": " + h.reason + " (it is kept as " + baseName(pathOf(slot)) +
+        ".bad when a new best score is stored there)");
+}
+
+FileSlotStore::Held& FileSlotStore::held(std::string_view slot) {
+  auto it = slots_.find(slot);
+  if (it != slots_.end()) return it->second;
+  Held& h = slots_[std::string(slot)];
+  if (!validSlotName(slot)) return h;
+  h = readFile(slot);
+  note(slot, h);
+  return h;
 }
 
 std::optional<double> FileSlotStore::read(std::string_view slot, std::string_view key) {
-  auto& keys = load(slot);
+  const Keys& keys = held(slot).keys;
   auto it = keys.find(key);
   if (it == keys.end()) return std::nullopt;
   return it->second;
@@ -99,25 +195,108 @@ std::optional<double> FileSlotStore::read(std::string_view slot, std::string_vie
 
 void FileSlotStore::write(std::string_view slot, std::string_view key, double value) {
   if (!std::isfinite(value)) return;
-  load(slot)[std::string(key)] = value;
+  Held& h = held(slot);
+  h.keys[std::string(key)] = value;
+  h.unsaved = true;
+}
+
+bool FileSlotStore::refresh(std::string_view slot) {
+  if (!validSlotName(slot)) return false;
+  bool loaded = slots_.find(slot) != slots_.end();
+  Held& h = held(slot);
+  if (!loaded || (h.found != Found::Unreadable && !h.unsaved)) return h.found != Found::Unreadable;
+  Held fresh = readFile(slot);
+  if (fresh.found == Found::Unreadable) {
+    h.found = Found::Unreadable;
+    h.reason = fresh.reason;
+    note(slot, h);
+    return false;
+  }
+  fresh.saidOf = h.saidOf;
+  h = std::move(fresh);
+  note(slot, h);
+  return true;
+}
+
+// Keeps a damaged slot file under the first free name of lvlN.slot.bad, lvlN.slot.bad.2, ...:
+// linked, so that the slot's own name keeps it until the new file replaces it, or moved where
+// the file system has no links.
+bool FileSlotStore::keepAside(std::string_view slot, std::string& why) {
+  std::string path = pathOf(slot);
+  if (!step("aside")) {
+    why = "keeping it aside: " + errorText(errno);
+    return false;
+  }
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0) {
+    if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
+    why = "keeping it aside: " + errorText(errno);
+    return false;
+  }
+  for (int n = 1; n <= kMaxKeptAside; ++n) {
+    std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    struct stat there {};
+    if (::stat(aside.c_str(), &there) == 0 && there.st_dev == file.st_dev && there.st_ino == file.st_ino)
+      return true;  // kept by an earlier try whose write then failed
+    if (::link(path.c_str(), aside.c_str()) == 0 ||
+        (errno != EEXIST && ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)) {
+      say("kept the unreadable " + path + " as " + aside);
+      return true;
+    }
+    if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
+    if (errno != EEXIST) {
+      why = "keeping it aside as " + baseName(aside) + ": " + errorText(errno);
+      return false;
+    }
+  }
+  why = "keeping it aside: every name up to " + baseName(path) + ".bad." + std::to_string(kMaxKeptAside) + " is taken";
+  return false;
 }
 
 bool FileSlotStore::flush(std::string_view slot) {
   if (!validSlotName(slot)) return false;
-  auto step = [this](std::string_view name) { return !faultHook || faultHook(name); };
-  std::string content = serialise(load(slot));
+  Held& h = held(slot);
+  if (h.found == Found::Unreadable) return false;  // never written over; said when it was found
   std::string path = pathOf(slot);
   std::string temp = path + ".tmp";
-  if (!step("open")) return false;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = step("write") && writeAll(fd, content);
-  ok = ok && step("sync") && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || !step("rename") || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  auto fail = [&](const std::string& why) {
+    say("could not store " + path + ": " + why +
+        " (the old file is kept; the score is kept for this run and tried again at the next store)");
     return false;
+  };
+  if (h.found == Found::Damaged) {
+    std::string why;
+    if (!keepAside(slot, why)) return fail(why);
+    h.found = Found::Missing;  // what it held is safe elsewhere
+    h.saidOf.reset();
   }
+  // A temporary file left by a run that was killed mid-write is removed; whatever stands at its
+  // name (a link planted there included) is never opened, only a new file is made.
+  ::unlink(temp.c_str());
+  if (!step("open")) return fail("creating " + baseName(temp) + ": " + errorText(errno));
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("creating " + baseName(temp) + ": " + errorText(errno));
+  std::string content = serialise(h.keys);
+  std::string why;
+  if (!step("write") || !writeAll(fd, content))
+    why = "writing " + baseName(temp) + ": " + errorText(errno);
+  else if (!step("sync") || ::fsync(fd) != 0)
+    why = "syncing " + baseName(temp) + ": " + errorText(errno);
+  bool closeFailed = why.empty() && !step("close");
+  int closeError = errno;
+  if (::close(fd) != 0) {
+    closeFailed = true;
+    closeError = errno;
+  }
+  if (why.empty() && closeFailed) why = "closing " + baseName(temp) + ": " + errorText(closeError);
+  if (why.empty() && (!step("rename") || ::rename(temp.c_str(), path.c_str()) != 0))
+    why = "renaming " + baseName(temp) + " to " + baseName(path) + ": " + errorText(errno);
+  if (!why.empty()) {
+    ::unlink(temp.c_str());
+    return fail(why);
+  }
+  h.found = Found::Read;
+  h.unsaved = false;
   // The new file is in place; syncing the folder makes the rename itself last.
   if (!step("dirsync")) return true;
   int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

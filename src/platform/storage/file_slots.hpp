@@ -1,10 +1,24 @@
 #pragma once
-// Best-score slots kept as one small text file per slot in a folder. Each write replaces the
-// file atomically (temporary file in the same folder, flushed and synced, renamed over the old
-// one), so a crash leaves either the old or the new content. A missing, empty, oversized or
-// unreadable file reads as an empty slot.
+// Best-score slots kept as one small text file per slot in a folder, `lvlN.slot`, one
+// "key value" line per key.
+//
+// Reading: only a missing file is an empty slot. A file that cannot be opened or read, or that
+// is not a regular file (a folder, a FIFO, a device: refused at once, never opened or waited
+// on), makes the slot unknown: the file is never written over, what this run writes to the slot
+// stays in memory, and refresh() tries the read again. A file that was read but holds no clear
+// value is damaged: it reads as an empty slot and is kept aside as `lvlN.slot.bad` (never over
+// an older one) before a new value replaces it.
+//
+// Writing: each flush replaces the file atomically (a fresh temporary file in the same folder,
+// written, synced and closed, then renamed over the old one), so a crash leaves either the old
+// or the new content, and a flush that fails at any step leaves the old file as it was and no
+// temporary file behind.
+//
+// Every problem is said on stderr as one line naming the file and the reason: an unreadable or
+// damaged file once, each failed flush at once.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/platform.hpp"
@@ -13,27 +27,50 @@ namespace ff {
 
 class FileSlotStore : public SlotStore {
  public:
+  using Keys = std::map<std::string, double, std::less<>>;
+
   explicit FileSlotStore(std::string folder);
   std::optional<double> read(std::string_view slot, std::string_view key) override;
   void write(std::string_view slot, std::string_view key, double value) override;
   bool flush(std::string_view slot) override;
+  bool refresh(std::string_view slot) override;
 
   // Only the game's own slot names ever reach a path.
   static bool validSlotName(std::string_view slot);
-  // Parses a slot file's content; anything unexpected is left out.
-  static std::map<std::string, double, std::less<>> parse(std::string_view content);
-  static std::string serialise(const std::map<std::string, double, std::less<>>& keys);
+  // Reads a slot file's content. Blank content is an empty slot. What a text editor leaves is
+  // taken as it is meant: a byte-order mark, tabs or several blanks between key and value,
+  // blanks around a line, Windows line ends, lines that do not start with a key. Nothing comes
+  // back when the content holds no key line, or a key whose value is not one finite number, or
+  // a key given twice with different values.
+  static std::optional<Keys> parse(std::string_view content);
+  static std::string serialise(const Keys& keys);
   std::string pathOf(std::string_view slot) const;
 
-  // Test hook: called before each step of a write ("open", "write", "sync", "rename",
-  // "dirsync"); returning false makes that step fail as the device would (a failed "dirsync"
+  // Test hook: called before each step of a read ("read") and of a write ("aside", keeping a
+  // damaged file aside; "open", "write", "sync", "close", "rename", "dirsync"); returning false
+  // makes that step fail as the device would, with an input/output error (a failed "dirsync"
   // leaves the new file in place, as a device that cannot sync folders does).
   std::function<bool(std::string_view step)> faultHook;
 
  private:
-  std::map<std::string, double, std::less<>>& load(std::string_view slot);
+  enum class Found { Missing, Read, Damaged, Unreadable };
+  struct Held {
+    Keys keys;  // what this run sees: what was read, with this run's writes over it
+    Found found = Found::Missing;
+    std::string reason;           // why the file is unreadable or damaged
+    bool unsaved = false;         // written since the last flush that went through
+    std::optional<Found> saidOf;  // the problem already said for this slot
+  };
+  Held& held(std::string_view slot);
+  Held readFile(std::string_view slot);
+  // Says the slot's problem unless it was said already.
+  void note(std::string_view slot, Held& h);
+  bool keepAside(std::string_view slot, std::string& why);
+  bool step(std::string_view name) const;
+  void say(const std::string& line) const;
+
   std::string folder_;
-  std::map<std::string, std::map<std::string, double, std::less<>>, std::less<>> slots_;
+  std::map<std::string, Held, std::less<>> slots_;
 };
 
 }  // namespace ff
