@@ -15,7 +15,9 @@ struct ScoreSlot {
 ScoreSlot slotOfLevel(int level);
 
 // Writes the score and flushes the slot when the slot is empty or holds less. A score that is
-// not a number never reaches storage. A refused flush is not examined: the game goes on.
+// not a number never reaches storage. A refused flush is not examined: the game goes on, the
+// score stays in memory for the run, and every store tries such a score again (it is written
+// when it is still higher than what storage then holds).
 void storeBestScore(SlotStore& slots, ScoreSlot slot, double score);
 
 }  // namespace ff::shell
