@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "scenario/runner.hpp"
 #include "tiny_world.hpp"
 
 using namespace ff;
@@ -225,17 +226,42 @@ TEST(RandomSource, ReachedThroughTheClipsPlatform) {
 // ---------------------------------------------------------------- recorded slot flushes
 
 TEST(RecordedSlots, AFlushLogsTheKeysWrittenToThatSlot) {
-  HeadlessPlatform hp("/nonexistent");
+  scenario::TempFolder folder;
+  HeadlessPlatform hp(folder.path());
   SlotStore& slots = *hp.platform.slots;
   EXPECT_FALSE(slots.read("lvl2", "l2").has_value());
   slots.write("lvl2", "l2", 30);
   slots.write("lvl3", "l3", 12.5);
-  slots.flush("lvl2");
+  EXPECT_TRUE(slots.flush("lvl2"));
   slots.write("lvl2", "l2", -0.0);
-  slots.flush("lvl2");
-  slots.flush("lvl4");
+  EXPECT_TRUE(slots.flush("lvl2"));
+  EXPECT_TRUE(slots.flush("lvl4"));
   EXPECT_EQ(lines(hp), (Notes{"store.flush lvl2 l2 30", "store.flush lvl2 l2 0"}));
   EXPECT_EQ(slots.read("lvl3", "l3"), 12.5);
+}
+
+// The line says that the value is stored: it comes once the flush went through, and a flush
+// that failed logs none (the store says on stderr why it failed).
+TEST(RecordedSlots, OnlyAFlushThatWentThroughIsLogged) {
+  scenario::TempFolder folder;
+  HeadlessPlatform hp(folder.path());
+  SlotStore& slots = *hp.platform.slots;
+  std::optional<size_t> loggedAtRename;
+  bool refuse = true;
+  hp.files.faultHook = [&](std::string_view step) {
+    if (step == "rename") loggedAtRename = hp.log.lines().size();
+    return !(refuse && step == "rename");
+  };
+  slots.write("lvl5", "l5", 40);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(slots.flush("lvl5"));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not store " + folder.path() + "/lvl5.slot"),
+            std::string::npos);
+  EXPECT_EQ(lines(hp), Notes{});
+  refuse = false;
+  EXPECT_TRUE(slots.flush("lvl5"));
+  EXPECT_EQ(loggedAtRename, 0u);
+  EXPECT_EQ(lines(hp), (Notes{"store.flush lvl5 l5 40"}));
 }
 
 }  // namespace

@@ -42,12 +42,13 @@ void RecordingSlotStore::write(std::string_view slot, std::string_view key, doub
 }
 
 bool RecordingSlotStore::flush(std::string_view slot) {
+  if (!inner_.flush(slot)) return false;
   for (const auto& [s, k] : written_) {
     if (s != slot) continue;
     auto value = inner_.read(s, k);
     log_.add("store.flush " + s + " " + k + " " + (value ? formatNumber(*value) : std::string("absent")));
   }
-  return inner_.flush(slot);
+  return true;
 }
 
 double ScriptedRandom::uniform() {

@@ -62,13 +62,15 @@ class HeadlessDevice : public Device {
   EffectLog& log_;
 };
 
-// Slots in a folder, with every flush recorded.
+// Slots in a folder, with every flush that went through recorded, once it has: a flush that
+// failed stores nothing and logs no line (the folder's store says why it failed).
 class RecordingSlotStore : public SlotStore {
  public:
   RecordingSlotStore(SlotStore& inner, EffectLog& log) : inner_(inner), log_(log) {}
   std::optional<double> read(std::string_view slot, std::string_view key) override;
   void write(std::string_view slot, std::string_view key, double value) override;
   bool flush(std::string_view slot) override;
+  bool refresh(std::string_view slot) override { return inner_.refresh(slot); }
 
  private:
   SlotStore& inner_;
