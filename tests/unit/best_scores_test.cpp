@@ -162,6 +162,8 @@ TEST(BestScores, AFailedStoreIsTriedAgainAtTheNextStore) {
     storeBestScore(slots, slotOfLevel(c.nextLevel), c.nextScore);
     FileSlotStore reread(folder.path.string());
     EXPECT_EQ(reread.read("lvl2", "l2"), c.nextLevel == 1 ? std::max(900.0, c.nextScore) : 900.0);
-    if (c.nextLevel == 2) EXPECT_EQ(reread.read("lvl3", "l3"), c.nextScore);
+    if (c.nextLevel == 2) {
+      EXPECT_EQ(reread.read("lvl3", "l3"), c.nextScore);
+    }
   }
 }
