@@ -156,6 +156,7 @@ data::Outcome outcomeOf(const data::FinalResultCopy& row, double score, double m
 void askForInterstitial(Clip& c) {
   Ads* ads = c.platform().ads;
   if (!ads) return;
+  ads->useInterstitialUnit(c.platform().adSettings.interstitialId);
   if (ads->interstitialReady())
     ads->showInterstitial();
   else
