@@ -138,10 +138,18 @@ void showButtons(Clip& panel, ResultButton shown) {
   panel.child("trybtn").setVisible(shown == ResultButton::Try);
 }
 
+// The buttons answer once per opening: a second click before the panel has gone on (a quick
+// double click) does nothing, until the panel opens again and puts its handlers anew.
+constexpr const char* kAnsweredVar = "answered";
+
 template <class F>
 void putHandler(Clip& panel, const char* button, F handler) {
+  panel.setVar(kAnsweredVar, 0);
   panel.child(button).onClick([ref = panel.ref(), handler]() {
-    if (Clip* p = ref.get()) handler(*p);
+    Clip* p = ref.get();
+    if (!p || p->var(kAnsweredVar, 0) == 1) return;
+    p->setVar(kAnsweredVar, 1);
+    handler(*p);
   });
 }
 
