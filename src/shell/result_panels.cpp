@@ -242,8 +242,10 @@ void keepReport(Clip& panel) {
   absorbNewcomer(panel, playedWhileOpen(panel), true);
   Clip& score = panel.child(data::names::kReportScore);
   score.setPosition(data::kScoreKeptX, data::kScoreKeptY);
+  // A profit that is not a number adds nothing, so that the kept profit stays one.
+  const double profit = score.number();
   Clip& kept = panel.parent().find("goal2/cprofit");
-  kept.setNumber(kept.number() + score.number());
+  if (!std::isnan(profit)) kept.setNumber(kept.number() + profit);
   popFront(panel);
   closeBy(panel, 3);
 }
