@@ -53,6 +53,9 @@ std::string fishLossClock(KindLibrary& library, int pond, int share, int seconds
 std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds, bool bankruptcyTest);
 std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise);
 std::string dayClock(KindLibrary& library, int ponds);
+// The same with another starting text of `timerG1txt`, the day length; added only where no day
+// clock of its copy is there yet.
+std::string dayClock(KindLibrary& library, int ponds, std::string dayLength);
 std::string countdownClock(KindLibrary& library);
 
 // The fish-loss effect shared by the starvation, wipe-out and water clocks: the pond's fish

@@ -44,14 +44,19 @@ void settlePond(Clip& clock, int pond) {
 
 }  // namespace
 
-std::string dayClock(KindLibrary& library, int ponds) {
+std::string dayClock(KindLibrary& library, int ponds) { return dayClock(library, ponds, data::kDayLength); }
+
+std::string dayClock(KindLibrary& library, int ponds, std::string dayLength) {
   const std::string id = ponds == 1 ? "life.clock.day.onepond" : "life.clock.day.threeponds";
   ClockSpec spec;
   spec.id = id;
-  spec.startText = data::kDayLength;
+  spec.startText = std::move(dayLength);
   spec.seconds = [](Clip& c) {
+    // A day length without a whole second in it (not a number, 0, negative, below 1) is the
+    // layout's: a one-second day would be no multiple of 12, and the dial would stop for good.
     const double d = c.child(data::names::kClockText).number();
-    const int n = std::isfinite(d) && d >= 1 && d <= 1e6 ? static_cast<int>(d) : 1;
+    const int n =
+        std::isfinite(d) && d >= 1 && d <= 1e6 ? static_cast<int>(d) : static_cast<int>(readNumber(data::kDayLength));
     c.setVar("time", n);
     return n;
   };
