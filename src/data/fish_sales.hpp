@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/market_controls.hpp"
+#include "data/market_layout.hpp"
 
 namespace ff::data {
 
@@ -19,6 +20,7 @@ struct FishSaleCopy {
   bool tutorialHarvest;   // the tutorial farm's pond stays filled and offers fish seed again
   Spot handleHome;        // of `jikan`, in the dialog's coordinates
   ControlPlan plan;
+  NoticeForm notices = NoticeForm::TimedParking;  // its own pair, which nothing plays
   HarvestFormula formula() const { return cycleCounters ? HarvestFormula::Cycle : HarvestFormula::WholeFarm; }
 };
 
@@ -58,7 +60,8 @@ inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
   static const FishSaleCopy tutorial{
       1, 3000, false, true, kSaleHandleHomes[0],
       tutorialPlan({"kasihpakanmc", "buypakanbtn", "sellikanbtn"}, {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn"},
-                   {"tutjualikan", {}, "", ""})};
+                   {"tutjualikan", {}, "", ""}),
+      NoticeForm::Timed};
   static const FishSaleCopy pond1[] = {
       {1, 3000, false, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
       {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},

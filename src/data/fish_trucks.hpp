@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/market_controls.hpp"
+#include "data/market_layout.hpp"
 
 namespace ff::data {
 
@@ -17,6 +18,7 @@ struct FishTruckCopy {
   Names holders;               // schedule holders the first bag plays, without the pond suffix
   bool bankruptcyTest;         // the entry frame holds and tests money and the other ponds
   ControlPlan plan;
+  NoticeForm notices = NoticeForm::Parking;  // how its own `uangkurang` and `wrpenuh` close
 };
 
 inline constexpr int kSeedBags = 3;
@@ -51,7 +53,8 @@ inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
       1, 1000, "+1000", 3000, 100, hungerOnly, false,
       tutorialPlan({"kasihpakanmc", "sellikanbtn", "buyikanbtn"},
                    {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn", "sellikanbtn"},
-                   {"tutikan", {"statusbg", "jmlikan", "brtikan"}, "", "tutpakan"})};
+                   {"tutikan", {"statusbg", "jmlikan", "brtikan"}, "", "tutpakan"}),
+      NoticeForm::Timed};
   static const FishTruckCopy copies[] = {
       {1, 1000, "+1000", 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
       {1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},

@@ -39,4 +39,20 @@ inline constexpr TruckForm kFourStopTruck{4, 19};
 // A timed refusal notice shows for this many frames and then plays its dialog on.
 inline constexpr int kTimedNoticeFrames = 40;
 
+// How a dialog's own notices (`uangkurang`, `wrpenuh`) close. A parking notice moves the farm's
+// three build buttons off stage while it shows and puts them back when it closes.
+enum class NoticeForm {
+  Timed,         // shows for 40 frames, then plays its dialog on
+  Parking,       // waits for its OK; the closing plays its dialog on
+  TimedParking,  // a timed notice that parks the build buttons while it shows
+};
+
+// A parking notice waits on frame 2 and closes on frame 3.
+inline constexpr int kParkingNoticeFrames = 3;
+inline constexpr Spot kBuildButtonsParked{-100, -100};
+// The OK button of a parking notice, in the notice's coordinates (the notice is centred on its
+// position): at its right end.
+inline constexpr Spot kOwnNoticeOk{100, -25};
+inline constexpr double kOwnNoticeOkW = 90, kOwnNoticeOkH = 50;
+
 }  // namespace ff::data

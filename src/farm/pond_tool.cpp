@@ -91,12 +91,30 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   tool.child(pondName(names.splash, pond)).play();
 }
 
+bool within(Clip& c, const Clip& ancestor) {
+  for (Clip* at = &c; !at->isNull(); at = &at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+
+// The object under the released handle, looking through the other tool: a closing entry may
+// show that tool again during a carry, and the medicine tool's zones lie over the feeding tool's.
+Clip& underHandle(Clip& tool, Clip& handle, const ToolNames& names) {
+  Clip& under = handle.zoneUnder();
+  Clip& other = tool.parent().child(names.other);
+  if (other.isNull() || !within(under, other)) return under;
+  other.setVisible(false);
+  Clip& seen = handle.zoneUnder();
+  other.setVisible(true);
+  return seen;
+}
+
 // mouseUpHandler1: the drop.
 void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
-  Clip& under = handle.zoneUnder();
+  Clip& under = underHandle(tool, handle, names);
   int taker = 0;
   for (int pond = 1; pond <= copy.ponds && taker == 0; ++pond) {
     if (under.isNull() || &under.parent() != &tool.child(zoneName(pond))) continue;

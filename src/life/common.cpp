@@ -35,6 +35,13 @@ ClipKind buildStageClock(ClockSpec spec) {
     if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.currentCount(), n); });
     for (size_t i = 0; i < shared->complete.size(); ++i)
       timer.onComplete([self, shared, i] { shared->complete[i](*self); });
+    if (shared->callAfterEnd) {
+      auto told = [self, timer, shared](bool stopped) {
+        if (timer.currentCount() >= timer.repeatCount()) shared->callAfterEnd(*self, stopped);
+      };
+      timer.onStop([told] { told(true); });
+      timer.onStart([told] { told(false); });
+    }
     if (!(shared->startsStopped && shared->startsStopped(c))) timer.start();
   });
   return b.build();

@@ -34,6 +34,8 @@ struct ClockSpec {
   std::function<void(Clip&, int count, int n)> tick;  // the kind's own tick action, if any
   std::vector<std::function<void(Clip&)>> complete;   // onCompleteG1, onCompleteG2, ...
   std::function<bool(Clip&)> startsStopped;           // created with its timer stopped
+  // Told of every stop (true) and start (false) that reaches the timer once its count is over.
+  std::function<void(Clip&, bool stopped)> callAfterEnd;
 };
 ClipKind buildStageClock(ClockSpec spec);
 // A clock that counts a fixed number of seconds and shows it before its first tick.
@@ -51,11 +53,10 @@ std::string fishLossClock(KindLibrary& library, int pond, int share, int seconds
 std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds, bool bankruptcyTest);
 std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise);
 std::string dayClock(KindLibrary& library, int ponds);
+// The same with another starting text of `timerG1txt`, the day length; added only where no day
+// clock of its copy is there yet.
+std::string dayClock(KindLibrary& library, int ponds, std::string dayLength);
 std::string countdownClock(KindLibrary& library);
-
-// At the end of a day, before the dial drops its day clock: remembers that something stopped
-// the clock's timer, so that the next day's clock starts stopped.
-void notePauseAtDayEnd(Clip& dial);
 
 // The fish-loss effect shared by the starvation, wipe-out and water clocks: the pond's fish
 // count n becomes n less share percent of n, rounded halves up, and the fish pop-up counter

@@ -2,9 +2,9 @@
 // and, at the day's end, raises the day counter and adds each stocked pond's daily gain.
 //
 // A fish truck or fish sale may stop the clock after its day has ended but before the dial has
-// moved on to the next day. So that no day passes during such a visit, the ended clock keeps a
-// stand-in timer under the same name; the dial looks at it when the day ends, remembers a stop,
-// and the next day clock then starts stopped until the visit starts it again.
+// moved on to the next day. So that no day passes during such a visit, the dial itself keeps
+// such a late stop (and forgets it at a late start), and the next day's clock then starts
+// stopped until the visit starts it again.
 #include <cmath>
 
 #include "data/day_dial_table.hpp"
@@ -15,8 +15,7 @@
 namespace ff::life {
 namespace {
 
-constexpr const char* kPauseVar = "pausedAtDayEnd";
-constexpr double kStandInDelayMs = 1e9;  // never due: the dial drops the clock long before
+constexpr const char* kPauseVar = "pausedAtDayEnd";  // on the dial
 
 void settlePond(Clip& clock, int pond) {
   Clip& dial = clock.parent();
@@ -45,19 +44,19 @@ void settlePond(Clip& clock, int pond) {
 
 }  // namespace
 
-void notePauseAtDayEnd(Clip& dial) {
-  TimerRef timer = dial.child(data::names::kClockHolder).timer(data::names::kDayTimer);
-  if (timer.valid() && !timer.running()) dial.setVar(kPauseVar, 1);
-}
+std::string dayClock(KindLibrary& library, int ponds) { return dayClock(library, ponds, data::kDayLength); }
 
-std::string dayClock(KindLibrary& library, int ponds) {
+std::string dayClock(KindLibrary& library, int ponds, std::string dayLength) {
   const std::string id = ponds == 1 ? "life.clock.day.onepond" : "life.clock.day.threeponds";
   ClockSpec spec;
   spec.id = id;
-  spec.startText = data::kDayLength;
+  spec.startText = std::move(dayLength);
   spec.seconds = [](Clip& c) {
+    // A day length without a whole second in it (not a number, 0, negative, below 1) is the
+    // layout's: a one-second day would be no multiple of 12, and the dial would stop for good.
     const double d = c.child(data::names::kClockText).number();
-    const int n = std::isfinite(d) && d >= 1 && d <= 1e6 ? static_cast<int>(d) : 1;
+    const int n =
+        std::isfinite(d) && d >= 1 && d <= 1e6 ? static_cast<int>(d) : static_cast<int>(readNumber(data::kDayLength));
     c.setVar("time", n);
     return n;
   };
@@ -70,7 +69,7 @@ std::string dayClock(KindLibrary& library, int ponds) {
     }
   };
   for (int pond = 1; pond <= ponds; ++pond) spec.complete.push_back([pond](Clip& c) { settlePond(c, pond); });
-  spec.complete.push_back([](Clip& c) { c.addTimer(data::names::kDayTimer, kStandInDelayMs, 1).start(); });
+  spec.callAfterEnd = [](Clip& c, bool stopped) { c.parent().setVar(kPauseVar, stopped ? 1 : 0); };
   spec.startsStopped = [](Clip& c) {
     Clip& dial = c.parent();
     const bool paused = dial.var(kPauseVar, 0) == 1;

@@ -18,22 +18,18 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   b.child("brtt", kSmallTextKind, 1, last, 8, 124).text(data::kNoGain);
   b.child("brtt2", kSmallTextKind, 1, last, 55, 124).text(data::kNoGain);
   b.child("brtt3", kSmallTextKind, 1, last, 102, 124).text(data::kNoGain);
-  // The same clock stays through the day's twelve steps and is still there when the day ends,
-  // so that the end-of-day frame can see whether anything stopped it after its last second.
-  b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last, 50, 90);
+  // One clock for the day's twelve steps; the end-of-day frame has none, so going back to the
+  // first step makes the next day's clock.
+  b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, 50, 90);
   for (int f = data::kDialFirstStep; f < last; ++f) b.stopAt(f);
   const int limit = row.dayLimit;
   b.stopAt(last, [limit](Clip& dial) {
-    notePauseAtDayEnd(dial);
     Clip& farm = dial.parent();
     if (limit > 0 && dial.child(data::names::kDayText).number() == limit &&
         farm.child(data::names::kFirstGoalText).number() == 0) {
-      dial.child(data::names::kClockHolder).setVisible(false);
       farm.child(data::names::kGoalMissedNotice).play();
       return;
     }
-    // Through the clockless first frame, so that the next day gets a new clock.
-    dial.stopAt(1);
     dial.stopAt(data::kDialFirstStep);
   });
   return b.build();

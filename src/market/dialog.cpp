@@ -1,4 +1,7 @@
 #include "market/dialog.hpp"
+
+#include <string_view>
+
 #include "data/instance_names.hpp"
 
 #include "common/looks.hpp"
@@ -14,6 +17,7 @@ constexpr const char* kZoneKind = "market.zone";
 constexpr const char* kZoneAreaKind = "market.zone.area";
 constexpr const char* kSkipKind = "market.skip";
 constexpr const char* kMoneyNoticeKind = "market.notice.money";
+constexpr const char* kNoticeOkKind = "market.notice.ok";
 
 using common::kNoticeCream;
 using common::kSackTan;
@@ -40,13 +44,75 @@ ClipKind truckKind(const char* id, data::TruckForm form) {
   return b.build();
 }
 
+// The build buttons of the farm screen, the grand-parent of a dialog's own notice.
+void parkBuildButtons(Clip& notice) {
+  Clip& farm = notice.parent().parent();
+  for (const data::PondLayout& p : data::kPondLayouts)
+    farm.child(p.buildButton).setPosition(data::kBuildButtonsParked.x, data::kBuildButtonsParked.y);
+}
+
+// Positions only: a hidden build button stays hidden.
+void buildButtonsHome(Clip& notice) {
+  Clip& farm = notice.parent().parent();
+  for (const data::PondLayout& p : data::kPondLayouts)
+    farm.child(p.buildButton).setPosition(p.buildHome.x, p.buildHome.y);
+}
+
+Look noticeLook(const char* words) {
+  return centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeCream, words);
+}
+
 // A timed refusal notice: hidden on frame 1; played, it shows for 40 frames, then goes back to
-// frame 1 and plays its dialog on. Played again while it shows, nothing changes.
-ClipKind timedNoticeKind(const char* id, const char* words) {
-  KindBuilder b(id);
-  hiddenUntilPlayed(b, data::kTimedNoticeFrames, [](Clip& n) { n.parent().play(); });
-  b.look(centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeCream, words));
+// frame 1 and plays its dialog on. Played again while it shows, nothing changes. The parking
+// form also keeps the build buttons off stage while it shows.
+ClipKind timedNoticeKind(std::string id, const char* words, bool parks) {
+  KindBuilder b(std::move(id));
+  hiddenUntilPlayed(b, data::kTimedNoticeFrames, [parks](Clip& n) {
+    if (parks) buildButtonsHome(n);
+    n.parent().play();
+  });
+  if (parks) b.script(2, parkBuildButtons);
+  b.look(noticeLook(words));
   return b.build();
+}
+
+// A refusal notice closed by its OK: hidden on frame 1; played, it shows on frame 2 with the
+// build buttons parked and waits; OK (or a second play) takes it to frame 3, which puts the
+// build buttons back, hides it and plays its dialog on.
+ClipKind parkingNoticeKind(std::string id, const char* words) {
+  KindBuilder b(std::move(id));
+  b.frames(data::kParkingNoticeFrames).look(noticeLook(words));
+  b.child(data::names::kOkButton, kNoticeOkKind, 1, data::kParkingNoticeFrames, data::kOwnNoticeOk.x,
+          data::kOwnNoticeOk.y);
+  b.stopAt(1, [](Clip& n) { n.setVisible(false); });
+  b.stopAt(2, [](Clip& n) {
+    n.setVisible(true);
+    parkBuildButtons(n);
+    n.child(data::names::kOkButton).onClick([me = n.ref()] {  // clickHandlerBtn1
+      if (Clip* notice = me.get()) notice->play();
+    });
+  });
+  b.script(data::kParkingNoticeFrames, [](Clip& n) {
+    buildButtonsHome(n);
+    n.stopAt(1);
+    n.parent().play();
+  });
+  return b.build();
+}
+
+std::string noticeKindId(std::string_view base, data::NoticeForm form) {
+  switch (form) {
+    case data::NoticeForm::Parking: return std::string(base) + ".parking";
+    case data::NoticeForm::TimedParking: return std::string(base) + ".timedparking";
+    case data::NoticeForm::Timed: break;
+  }
+  return std::string(base);
+}
+
+void addNoticeKinds(KindLibrary& lib, const char* base, const char* words) {
+  lib.add(timedNoticeKind(noticeKindId(base, data::NoticeForm::Timed), words, false));
+  lib.add(parkingNoticeKind(noticeKindId(base, data::NoticeForm::Parking), words));
+  lib.add(timedNoticeKind(noticeKindId(base, data::NoticeForm::TimedParking), words, true));
 }
 
 ClipKind handleKind(const char* id, const char* picture, const char* caption) {
@@ -143,10 +209,11 @@ ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
   // The refusal notices exist on the armed frame only, so a notice can never play a visit on
   // once that visit has left its armed frame.
   if (spec->ownNotices) {
-    b.child(data::names::kNoMoneyNotice, kMoneyNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y)
+    b.child(data::names::kNoMoneyNotice, noticeKindId(kMoneyNoticeKind, spec->noticeForm), kArmedFrame, kArmedFrame,
+            kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
-    b.child(data::names::kStoreFullNotice, spec->fullNoticeKind, kArmedFrame, kArmedFrame, kOwnNoticeSpot.x,
-            kOwnNoticeSpot.y)
+    b.child(data::names::kStoreFullNotice, noticeKindId(spec->fullNoticeKind, spec->noticeForm), kArmedFrame,
+            kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
   }
   b.stopAt(kIdleFrame);
@@ -166,9 +233,12 @@ void registerDialogParts(KindLibrary& lib) {
   addButtonKind(lib, kSkipKind,
                 common::buttonLook(static_cast<float>(data::kSkipW), static_cast<float>(data::kSkipH), "Skip", 22,
                                    common::kSkipBlue));
-  lib.add(timedNoticeKind(kMoneyNoticeKind, "Not enough money"));
-  lib.add(timedNoticeKind(parts::kFullFeedNotice, "The feed store is full"));
-  lib.add(timedNoticeKind(parts::kFullPondNotice, "This pond is full"));
+  addButtonKind(lib, kNoticeOkKind,
+                common::buttonLook(static_cast<float>(data::kOwnNoticeOkW), static_cast<float>(data::kOwnNoticeOkH),
+                                   "OK", 22, common::kSkipBlue));
+  addNoticeKinds(lib, kMoneyNoticeKind, "Not enough money");
+  addNoticeKinds(lib, parts::kFullFeedNotice, "The feed store is full");
+  addNoticeKinds(lib, parts::kFullPondNotice, "This pond is full");
   lib.add(handleKind(parts::kSack, pictures::kSack, "Feed"));
   lib.add(handleKind(parts::kBottle, pictures::kBottle, "Medicine"));
   lib.add(handleKind(parts::kSeedBag, pictures::kSeedBag, "Fish seed"));

@@ -31,9 +31,10 @@ struct DialogSpec {
   data::TruckForm truck = data::kFourStopTruck;
   std::vector<HandleSpec> handles;
   bool skipButton = false;
-  bool ownNotices = false;     // `uangkurang` and `wrpenuh` of its own, on the armed frame
-  std::string fullNoticeKind;  // which words its `wrpenuh` shows
-  bool pausesClock = false;    // stops the day clock from its entry to its exit frame
+  bool ownNotices = false;                                // `uangkurang` and `wrpenuh` of its own, on the armed frame
+  std::string fullNoticeKind;                             // which words its `wrpenuh` shows
+  data::NoticeForm noticeForm = data::NoticeForm::Timed;  // how its own notices close
+  bool pausesClock = false;                               // stops the day clock from its entry to its exit frame
   data::ControlPlan plan;
 
   // Entry: when set, the dialog stops on its entry frame and this decides whether it plays on.

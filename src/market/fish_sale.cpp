@@ -82,6 +82,7 @@ ClipKind fishSale(int level, int pond) {
   spec->skipButton = true;
   spec->ownNotices = true;  // present, though a sale never refuses aloud
   spec->fullNoticeKind = parts::kFullPondNotice;
+  spec->noticeForm = row.notices;
   spec->pausesClock = true;
   spec->plan = row.plan;
   spec->pickUp = [suffix](Clip& d, Clip& h, int) { pickUp(d, h, suffix); };

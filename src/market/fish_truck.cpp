@@ -59,6 +59,7 @@ ClipKind fishTruck(int level, int pond) {
   spec->truck = data::kFourStopTruck;
   spec->ownNotices = true;
   spec->fullNoticeKind = parts::kFullPondNotice;
+  spec->noticeForm = row.notices;
   spec->pausesClock = true;
   spec->plan = row.plan;
   usePurchaseRules(*spec, rules, parts::kSeedBag);

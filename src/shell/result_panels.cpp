@@ -138,10 +138,18 @@ void showButtons(Clip& panel, ResultButton shown) {
   panel.child("trybtn").setVisible(shown == ResultButton::Try);
 }
 
+// The buttons answer once per opening: a second click before the panel has gone on (a quick
+// double click) does nothing, until the panel opens again and puts its handlers anew.
+constexpr const char* kAnsweredVar = "answered";
+
 template <class F>
 void putHandler(Clip& panel, const char* button, F handler) {
+  panel.setVar(kAnsweredVar, 0);
   panel.child(button).onClick([ref = panel.ref(), handler]() {
-    if (Clip* p = ref.get()) handler(*p);
+    Clip* p = ref.get();
+    if (!p || p->var(kAnsweredVar, 0) == 1) return;
+    p->setVar(kAnsweredVar, 1);
+    handler(*p);
   });
 }
 
@@ -156,6 +164,7 @@ data::Outcome outcomeOf(const data::FinalResultCopy& row, double score, double m
 void askForInterstitial(Clip& c) {
   Ads* ads = c.platform().ads;
   if (!ads) return;
+  ads->useInterstitialUnit(c.platform().adSettings.interstitialId);
   if (ads->interstitialReady())
     ads->showInterstitial();
   else
@@ -233,8 +242,10 @@ void keepReport(Clip& panel) {
   absorbNewcomer(panel, playedWhileOpen(panel), true);
   Clip& score = panel.child(data::names::kReportScore);
   score.setPosition(data::kScoreKeptX, data::kScoreKeptY);
+  // A profit that is not a number adds nothing, so that the kept profit stays one.
+  const double profit = score.number();
   Clip& kept = panel.parent().find("goal2/cprofit");
-  kept.setNumber(kept.number() + score.number());
+  if (!std::isnan(profit)) kept.setNumber(kept.number() + profit);
   popFront(panel);
   closeBy(panel, 3);
 }

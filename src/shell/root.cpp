@@ -18,8 +18,11 @@ namespace {
 using kinds::levelled;
 
 void enterStartup(Clip& root) {
-  // The six best-score slots stay open in the platform's slot store for the whole run, and
-  // the music is loaded by file name when it is first played: nothing to prepare here.
+  // The six best-score slots stay open in the platform's slot store for the whole run. The two
+  // tunes are loaded now, once, so that the main menu and the play screens start them at once;
+  // their volumes go with each play.
+  prepareSound(root, data::kMenuMusic);
+  prepareSound(root, data::kLevelMusic);
   Stage* stage = &root.stage();
   stage->addDeactivateHandler("handleDeactivate", [stage] { stopAllSounds(stage->root()); });
 }

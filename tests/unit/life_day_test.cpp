@@ -72,3 +72,26 @@ TEST(CountdownClock, WarnsOnTheLastFiveSecondsAndPlaysItsParentOn) {
   stage.step();
   EXPECT_EQ(stage.root().frame(), 2);
 }
+
+// A day length that holds no whole second falls back to the layout's 24 seconds: the dial
+// takes its twelve steps, one every 2 s (each at the advance after its tick), and the day ends
+// after 24 s.
+TEST(DayDial, ADayLengthThatIsNotAPositiveNumberIsTheLayouts) {
+  for (const char* length : {"0", "-12", "", "soon", "0.5"}) {
+    SCOPED_TRACE(std::string("day length \"") + length + "\"");
+    LifeFarm f(2, false, length);
+    f.frames(1);  // the first day's clock; its ticks come every 24 advances from here
+    EXPECT_EQ(f.text("daymc/timermc/timerG1txt"), length);
+    f.frames(24);
+    EXPECT_EQ(f.text("daymc/timermc/timerG1txt"), "23");
+    EXPECT_EQ(f.at("daymc").frame(), 2);
+    f.frames(25);
+    EXPECT_EQ(f.at("daymc").frame(), 3);
+    f.frames(20 * 24);
+    EXPECT_EQ(f.at("daymc").frame(), 13);
+    EXPECT_EQ(f.text("daymc/dayt"), "1");
+    f.frames(48);
+    EXPECT_EQ(f.text("daymc/dayt"), "2");
+    EXPECT_EQ(f.at("daymc").frame(), 2);
+  }
+}

@@ -1,5 +1,7 @@
 #include "life_fixture.hpp"
 
+#include "life/common.hpp"
+
 namespace ff::testing {
 namespace {
 
@@ -18,7 +20,8 @@ const char* kSuffixes[] = {"", "_2", "_3"};
 
 }  // namespace
 
-LifeFarm::LifeFarm(int level, bool withHolders) {
+LifeFarm::LifeFarm(int level, bool withHolders, const char* dayLength) {
+  if (dayLength) life::dayClock(library_, level == 1 ? 1 : 3, dayLength);
   life::registerKinds(library_);
   library_.add(KindBuilder("t.field").textField().build());
   library_.add(counting("t.notice"));

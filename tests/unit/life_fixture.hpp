@@ -13,7 +13,9 @@ namespace ff::testing {
 
 class LifeFarm {
  public:
-  explicit LifeFarm(int level, bool withHolders = true);
+  // `dayLength`, when given, is the starting text of the day clock's `timerG1txt` in place of
+  // the layout's.
+  explicit LifeFarm(int level, bool withHolders = true, const char* dayLength = nullptr);
 
   Clip& at(std::string_view path) const { return stage_->find(path); }
   std::string text(std::string_view path) const { return at(path).text(); }

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "data/kinds.hpp"
+#include "game.hpp"
 #include "market/market.hpp"
+#include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "scenario/runner.hpp"
 #include "shell/shell.hpp"
@@ -563,8 +565,8 @@ expect farm/daymc/timermc text == "1"
 
 TEST_F(MarketDialogs, FishTruckRefusalsAndTheLevelTwoCopy) {
   // Level 2: no water schedule and the drain button stays hidden. Money exactly 50 buys the
-  // first bag; the second is refused for money and its timed notice ends the visit, whose exit
-  // still adds the start weight.
+  // first bag; the second is refused for money and its notice waits for OK, which ends the
+  // visit, whose exit still adds the start weight.
   EXPECT_EQ(run(enterLevel(2) + R"(
 set farm/jmluang text "50"
 set farm/brtikan text "0"
@@ -581,6 +583,13 @@ expect farm/jmlikan text == "1000"
 expect farm/kolam2k100 visible == false
 expect farm/beliikanmc/ikan3 alpha == 1
 frames 40
+expect farm/beliikanmc frame == 28
+expect farm/beliikanmc/uangkurang frame == 2
+click farm/beliikanmc/uangkurang/okbtn
+frames 1
+expect farm/beliikanmc/uangkurang frame == 1
+expect farm/beliikanmc frame == 28
+frames 1
 expect farm/beliikanmc frame == 29
 until farm/beliikanmc frame == 1 max 7
 expect farm/brtikan text == "50"
@@ -603,7 +612,9 @@ drag farm/beliikanmc_2/ikan1 farm/beliikanmc_2/target1
 expect farm/beliikanmc_2/wrpenuh playing == true
 expect farm/statlapar_2 playing == false
 expect farm/jmlikan_2 text == "3001"
-until farm/beliikanmc_2 frame == 1 max 50
+frames 1
+click farm/beliikanmc_2/wrpenuh/okbtn
+until farm/beliikanmc_2 frame == 1 max 10
 expect farm/brtikan_2 text == "60"
 expect farm/sellikanbtn_2 visible == true
 expect farm/buangairbtn_2 visible == true
@@ -821,7 +832,9 @@ until farm/beliikanmc frame == 28
 drag farm/beliikanmc/ikan1 farm/beliikanmc/target1
 expect farm/statlapar playing == true
 drag farm/beliikanmc/ikan2 farm/beliikanmc/target1
-until farm/beliikanmc frame == 1 max 60
+frames 1
+click farm/beliikanmc/uangkurang/okbtn
+until farm/beliikanmc frame == 1 max 10
 expect farm/statlapar frame < 540
 until farm/statlapar frame == 540
 click farm/buyikanbtn_2
@@ -970,4 +983,32 @@ click farm/sukses/keepbtn
 expect farm/goal2/cprofit text == "174"
 )"),
             "");
+}
+
+// The fish sales' own notices, which no drop plays: on levels 2 to 6 each keeps the build
+// buttons off stage while it shows, puts them back after 40 frames and plays its sale on.
+TEST(FishSaleNotices, TheTimedPairParksTheBuildButtons) {
+  KindLibrary library;
+  buildGame(library, false);
+  HeadlessPlatform platform("/nonexistent-fish-sale-notices");
+  Stage stage(library, platform.platform);
+  stage.launch(kinds::farmScreen(5));
+  Clip& farm = stage.root();
+  for (const char* sale : {"jualiikanmc", "jualiikanmc_2", "jualiikanmc_3"}) {
+    Clip& dialog = farm.child(sale);
+    dialog.stopAt(28);
+    dialog.child("wrpenuh").play();
+    stage.step();
+    for (const char* button : {"build1btn", "build2btn", "build3btn"}) {
+      EXPECT_EQ(farm.child(button).x(), -100) << sale << " " << button;
+      EXPECT_EQ(farm.child(button).y(), -100) << sale << " " << button;
+    }
+    for (int f = 0; f < 38; ++f) stage.step();
+    EXPECT_EQ(dialog.child("wrpenuh").frame(), 1) << sale;
+    EXPECT_TRUE(dialog.playing()) << sale;
+    EXPECT_EQ(farm.child("build1btn").x(), 666) << sale;
+    EXPECT_EQ(farm.child("build2btn").y(), 450) << sale;
+    EXPECT_EQ(farm.child("build3btn").x(), 1100) << sale;
+    dialog.stopAt(1);
+  }
 }

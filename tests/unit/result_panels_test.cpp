@@ -5,7 +5,10 @@
 // player cannot hit on purpose (a harvest landing while a report is open) included.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/kinds.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -139,6 +142,35 @@ TEST_F(ResultPanels, AReadyInterstitialIsShown) {
   for (const auto& line : log.lines())
     if (line.rfind("ad.interstitial", 0) == 0) asked.push_back(line);
   EXPECT_EQ(asked, (std::vector<std::string>{"ad.interstitial ready", "ad.interstitial show"}));
+}
+
+// The network is told the interstitial unit of the settings before it is asked for an
+// interstitial.
+class NotingAds : public HeadlessAds {
+ public:
+  using HeadlessAds::HeadlessAds;
+  void useInterstitialUnit(std::string_view unitId) override { calls.push_back("unit " + std::string(unitId)); }
+  bool interstitialReady() override {
+    calls.push_back("ready");
+    return false;
+  }
+  void requestInterstitial() override { calls.push_back("request"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(ResultPanels, TheFinalNamesTheInterstitialUnitOfTheSettings) {
+  const char* name = "FISHFARM_AD_INTERSTITIAL_ID";
+  const char* was = std::getenv(name);
+  const std::string saved = was ? was : "";
+  setenv(name, "unit-of-the-finals", 1);
+  EffectLog log;
+  NotingAds ads(log);
+  EXPECT_EQ(run(enterLevel(1) + opened("530", "0", "30"), &ads), "");
+  if (was)
+    setenv(name, saved.c_str(), 1);
+  else
+    unsetenv(name);
+  EXPECT_EQ(ads.calls, (std::vector<std::string>{"unit unit-of-the-finals", "ready", "request"}));
 }
 
 TEST_F(ResultPanels, OkStoresByTheStoreRule) {

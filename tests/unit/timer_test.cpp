@@ -101,6 +101,28 @@ TEST_F(ThreeTicks, StartOnAFinishedTimerChangesNothing) {
   EXPECT_EQ(t.currentCount(), 3);
 }
 
+// A finished timer takes neither a stop nor a start, but its owner still hears of both; so it
+// does of every call on a running or stopped timer, in the order the handlers were added.
+TEST_F(ThreeTicks, StopAndStartCallsReachTheirHandlersWhateverTheTimersState) {
+  t.onStop([this] { say("stop " + std::to_string(t.currentCount())); });
+  t.onStop([this] { say("stop again"); });
+  t.onStart([this] { say("start " + std::string(t.running() ? "running" : "idle")); });
+  runTo(30);
+  w.take();
+  t.stop();
+  t.stop();
+  t.start();
+  t.start();
+  EXPECT_EQ(w.take(), (Notes{"30 stop 1", "30 stop again", "30 stop 1", "30 stop again", "30 start running",
+                             "30 start running"}));
+  runTo(200);
+  w.take();
+  t.stop();
+  t.start();
+  EXPECT_EQ(w.take(), (Notes{"200 stop 3", "200 stop again", "200 start idle"}));
+  EXPECT_FALSE(t.running());
+}
+
 TEST_F(ThreeTicks, AStopInItsOwnTickHaltsIt) {
   w.take();
   t.onTick([this] { t.stop(); });

@@ -35,21 +35,29 @@ class HeadlessSound : public Sound {
   explicit HeadlessSound(EffectLog& log) : log_(log) {}
   void play(std::string_view file, int loops, double volume) override;
   void stopAll() override;
+  // Loading leaves no effect line; the files asked for are kept, in order.
+  void prepare(std::string_view file) override { prepared_.emplace_back(file); }
+  const std::vector<std::string>& prepared() const { return prepared_; }
 
  private:
   EffectLog& log_;
+  std::vector<std::string> prepared_;
 };
 
 class HeadlessAds : public Ads {
  public:
   explicit HeadlessAds(EffectLog& log) : log_(log) {}
   void showBanner(std::string_view bannerId, std::string_view appId) override;
+  // Kept without an effect line: the lines name the calls, not the unit.
+  void useInterstitialUnit(std::string_view unitId) override { interstitialUnit_ = unitId; }
+  const std::string& interstitialUnit() const { return interstitialUnit_; }
   bool interstitialReady() override;  // never ready
   void showInterstitial() override;
   void requestInterstitial() override;
 
  private:
   EffectLog& log_;
+  std::string interstitialUnit_;
 };
 
 class HeadlessDevice : public Device {

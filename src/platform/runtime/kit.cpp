@@ -37,4 +37,8 @@ void stopAllSounds(Clip& c) {
   if (Sound* s = c.platform().sound) s->stopAll();
 }
 
+void prepareSound(Clip& c, std::string_view file) {
+  if (Sound* s = c.platform().sound) s->prepare(file);
+}
+
 }  // namespace ff

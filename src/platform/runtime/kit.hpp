@@ -25,5 +25,7 @@ void playSound(Clip& c, std::string_view file, int loops, double volume);
 // Plays a sound effect once at full volume.
 void playEffect(Clip& c, std::string_view file);
 void stopAllSounds(Clip& c);
+// Loads a sound file ahead of its first play.
+void prepareSound(Clip& c, std::string_view file);
 
 }  // namespace ff

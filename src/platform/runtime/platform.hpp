@@ -16,6 +16,9 @@ class Sound {
   // Plays a file shipped beside the game; a file that cannot be loaded plays nothing.
   virtual void play(std::string_view file, int loops, double volume) = 0;
   virtual void stopAll() = 0;
+  // Loads a file ahead of its first play, so that the play need not wait for it. Nothing is
+  // heard; a file that cannot be loaded is left out.
+  virtual void prepare(std::string_view file) = 0;
 };
 
 // Named slots ("lvl1".."lvl6"), each a few keys holding one number.
@@ -38,6 +41,8 @@ class Ads {
  public:
   virtual ~Ads() = default;
   virtual void showBanner(std::string_view bannerId, std::string_view appId) = 0;
+  // The unit that the interstitial calls after it are about.
+  virtual void useInterstitialUnit(std::string_view unitId) = 0;
   virtual bool interstitialReady() = 0;
   virtual void showInterstitial() = 0;
   virtual void requestInterstitial() = 0;

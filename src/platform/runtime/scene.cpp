@@ -42,16 +42,21 @@ bool TimerRef::valid() const { return stage_ && stage_->slot(index_, generation_
 void TimerRef::start() const {
   if (!stage_) return;
   auto* t = stage_->slot(index_, generation_);
-  if (!t || t->running) return;
-  if (t->repeat > 0 && t->count >= t->repeat) return;
-  t->running = true;
-  t->due = stage_->now_ + t->delay;
-  t->startSeq = ++stage_->startSeq_;
+  if (!t) return;
+  if (!t->running && !(t->repeat > 0 && t->count >= t->repeat)) {
+    t->running = true;
+    t->due = stage_->now_ + t->delay;
+    t->startSeq = ++stage_->startSeq_;
+  }
+  stage_->runTimerHandlers(index_, generation_, &Stage::TimerSlot::startCalls);
 }
 
 void TimerRef::stop() const {
   if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_)) t->running = false;
+  auto* t = stage_->slot(index_, generation_);
+  if (!t) return;
+  t->running = false;
+  stage_->runTimerHandlers(index_, generation_, &Stage::TimerSlot::stopCalls);
 }
 
 void TimerRef::reset() const {
@@ -78,15 +83,19 @@ int TimerRef::repeatCount() const {
 }
 
 void TimerRef::onTick(std::function<void()> handler) const {
-  if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_))
-    t->tick.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
+  if (stage_) stage_->addTimerHandler(index_, generation_, &Stage::TimerSlot::tick, std::move(handler));
 }
 
 void TimerRef::onComplete(std::function<void()> handler) const {
-  if (!stage_) return;
-  if (auto* t = stage_->slot(index_, generation_))
-    t->complete.push_back(std::make_unique<std::function<void()>>(std::move(handler)));
+  if (stage_) stage_->addTimerHandler(index_, generation_, &Stage::TimerSlot::complete, std::move(handler));
+}
+
+void TimerRef::onStop(std::function<void()> handler) const {
+  if (stage_) stage_->addTimerHandler(index_, generation_, &Stage::TimerSlot::stopCalls, std::move(handler));
+}
+
+void TimerRef::onStart(std::function<void()> handler) const {
+  if (stage_) stage_->addTimerHandler(index_, generation_, &Stage::TimerSlot::startCalls, std::move(handler));
 }
 
 // ---------------------------------------------------------------- Clip
@@ -261,8 +270,8 @@ TimerRef Clip::addTimer(std::string_view name, double delayMs, int repeatCount) 
     it->generation = t.generation_;
     return t;
   }
-  // Room for a second timer from the start: a clip that adds one later (a clock's stand-in
-  // when its count ends) then does so without allocating in the middle of play.
+  // Room for a second timer from the start: a clip that adds one later then does so without
+  // allocating in the middle of play.
   if (timers_.empty()) timers_.reserve(2);
   timers_.push_back({std::string(name), t.index_, t.generation_});
   return t;
@@ -483,25 +492,32 @@ void Stage::fireDueTimers() {
       next->running = false;
     else
       next->due += next->delay;
-    // Handlers may add timers (growing the table), add handlers (growing the list being run)
-    // or drop the owner: look the slot up again before each call. Each handler has a box of
-    // its own that stays put until the end of the step, so it is run in place.
-    auto runHandlers = [&](std::vector<TimerSlot::Handler> TimerSlot::*list) {
-      for (size_t h = 0;; ++h) {
-        TimerSlot* t = slot(nextIndex, generation);
-        if (!t || !t->owner || !t->owner->alive_ || h >= (t->*list).size()) return;
-        std::function<void()>& handler = *(t->*list)[h];
-        acting(*t->owner);
-        handler();
-      }
-    };
     next->firing = true;
-    runHandlers(&TimerSlot::tick);
-    if (finished) runHandlers(&TimerSlot::complete);
+    runTimerHandlers(nextIndex, generation, &TimerSlot::tick);
+    if (finished) runTimerHandlers(nextIndex, generation, &TimerSlot::complete);
     if (TimerSlot* t = slot(nextIndex, generation)) {
       t->firing = false;
       if (t->retired) discardTimer(nextIndex, generation);
     }
+  }
+}
+
+void Stage::addTimerHandler(uint32_t index, uint32_t generation, std::vector<TimerSlot::Handler> TimerSlot::*list,
+                            std::function<void()> handler) {
+  if (TimerSlot* t = slot(index, generation))
+    (t->*list).push_back(std::make_unique<std::function<void()>>(std::move(handler)));
+}
+
+// Handlers may add timers (growing the table), add handlers (growing the list being run) or
+// drop the owner: the slot is looked up again before each call. Each handler has a box of its
+// own that stays put until the end of the step, so it is run in place.
+void Stage::runTimerHandlers(uint32_t index, uint32_t generation, std::vector<TimerSlot::Handler> TimerSlot::*list) {
+  for (size_t h = 0;; ++h) {
+    TimerSlot* t = slot(index, generation);
+    if (!t || !t->owner || !t->owner->alive_ || h >= (t->*list).size()) return;
+    std::function<void()>& handler = *(t->*list)[h];
+    acting(*t->owner);
+    handler();
   }
 }
 
@@ -514,6 +530,8 @@ void Stage::collectGarbage() {
   for (uint32_t index : pendingFreeTimers_) {
     timers_[index].tick.clear();
     timers_[index].complete.clear();
+    timers_[index].stopCalls.clear();
+    timers_[index].startCalls.clear();
     freeTimers_.push_back(index);
   }
   pendingFreeTimers_.clear();

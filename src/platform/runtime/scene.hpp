@@ -59,6 +59,10 @@ class TimerRef {
   // handlers after the last one.
   void onTick(std::function<void()> handler) const;
   void onComplete(std::function<void()> handler) const;
+  // Handlers that run after every stop call and every start call, whether or not the call
+  // changed anything (a finished timer takes neither, yet its owner may want to know).
+  void onStop(std::function<void()> handler) const;
+  void onStart(std::function<void()> handler) const;
 
  private:
   Stage* stage_ = nullptr;
@@ -272,7 +276,7 @@ class Stage {
     // Each handler is kept in a box of its own, so that it stays where it is while it runs even
     // when it adds handlers (growing the list) or timers (moving the slot).
     using Handler = std::unique_ptr<std::function<void()>>;
-    std::vector<Handler> tick, complete;
+    std::vector<Handler> tick, complete, stopCalls, startCalls;
   };
   struct NamedHandler {
     std::string name;
@@ -292,6 +296,9 @@ class Stage {
   void collectGarbage();
   void takePress(Clip& taker);
   void endPointer(bool cancelled);
+  void addTimerHandler(uint32_t index, uint32_t generation, std::vector<TimerSlot::Handler> TimerSlot::*list,
+                       std::function<void()> handler);
+  void runTimerHandlers(uint32_t index, uint32_t generation, std::vector<TimerSlot::Handler> TimerSlot::*list);
   TimerSlot* slot(uint32_t index, uint32_t generation);
   const TimerSlot* slot(uint32_t index, uint32_t generation) const;
   TimerRef newTimer(Clip& owner, double delayMs, int repeat);

@@ -74,33 +74,49 @@ void MixerSound::sayUnplayable(std::string_view file) {
                file.data(), Mix_GetError());
 }
 
+template <class Loaded, class Load>
+Loaded* MixerSound::loadOnce(std::map<std::string, Loaded*, std::less<>>& loaded, std::string_view file, Load load) {
+  auto it = loaded.find(file);
+  if (it == loaded.end()) {
+    SDL_RWops* rw = openFile(file);
+    Loaded* l = rw ? load(rw) : nullptr;
+    if (rw && !l) sayUnplayable(file);
+    it = loaded.emplace(std::string(file), l).first;
+  }
+  return it->second;
+}
+
+Mix_Music* MixerSound::music(std::string_view file) {
+  return loadOnce(music_, file, [](SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); });
+}
+
+Mix_Chunk* MixerSound::chunk(std::string_view file) {
+  return loadOnce(chunks_, file, [](SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); });
+}
+
+void MixerSound::prepare(std::string_view file) {
+  if (!open_ || !safeName(file)) return;
+  if (isMusic(file))
+    music(file);
+  else
+    chunk(file);
+}
+
 void MixerSound::play(std::string_view file, int loops, double volume) {
   if (!open_ || !safeName(file)) return;
   int vol = int(std::lround(std::clamp(std::isfinite(volume) ? volume : 1.0, 0.0, 1.0) * MIX_MAX_VOLUME));
   if (isMusic(file)) {
-    auto it = music_.find(file);
-    if (it == music_.end()) {
-      SDL_RWops* rw = openFile(file);
-      Mix_Music* m = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-      if (rw && !m) sayUnplayable(file);
-      it = music_.emplace(std::string(file), m).first;
-    }
-    if (!it->second) return;
+    Mix_Music* m = music(file);
+    if (!m) return;
     Mix_VolumeMusic(vol);
     // The game asks for a number of plays; zero or less means once.
-    Mix_PlayMusic(it->second, std::max(1, loops));
+    Mix_PlayMusic(m, std::max(1, loops));
     return;
   }
-  auto it = chunks_.find(file);
-  if (it == chunks_.end()) {
-    SDL_RWops* rw = openFile(file);
-    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (rw && !c) sayUnplayable(file);
-    it = chunks_.emplace(std::string(file), c).first;
-  }
-  if (!it->second) return;
-  Mix_VolumeChunk(it->second, MIX_MAX_VOLUME);
-  Mix_PlayChannel(-1, it->second, 0);
+  Mix_Chunk* c = chunk(file);
+  if (!c) return;
+  Mix_VolumeChunk(c, MIX_MAX_VOLUME);
+  Mix_PlayChannel(-1, c, 0);
 }
 
 void MixerSound::stopAll() {

@@ -26,6 +26,7 @@ class MixerSound : public Sound {
   MixerSound& operator=(const MixerSound&) = delete;
   void play(std::string_view file, int loops, double volume) override;
   void stopAll() override;
+  void prepare(std::string_view file) override;
   bool open() const { return open_; }
   static bool isMusic(std::string_view file);
   // Only plain file names of our own sounds reach a path.
@@ -36,6 +37,11 @@ class MixerSound : public Sound {
   // missing everywhere or cannot be used.
   SDL_RWops* openFile(std::string_view file) const;
   static void sayUnplayable(std::string_view file);
+  // Loaded once, on first use; nullptr for a file that cannot be loaded.
+  Mix_Music* music(std::string_view file);
+  Mix_Chunk* chunk(std::string_view file);
+  template <class Loaded, class Load>
+  Loaded* loadOnce(std::map<std::string, Loaded*, std::less<>>& loaded, std::string_view file, Load load);
   std::vector<std::string> folders_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
@@ -47,6 +53,8 @@ class MixerSound : public Sound {
 class StandInAds : public Ads {
  public:
   void showBanner(std::string_view bannerId, std::string_view appId) override;
+  void useInterstitialUnit(std::string_view unitId) override { interstitialId_ = unitId; }
+  const std::string& interstitialUnit() const { return interstitialId_; }
   bool interstitialReady() override { return false; }
   void showInterstitial() override {}
   void requestInterstitial() override {}
@@ -54,6 +62,7 @@ class StandInAds : public Ads {
 
  private:
   bool banner_ = false;
+  std::string interstitialId_;
 };
 
 // The window as the device. A key that no handler takes does what a desktop would do with it:

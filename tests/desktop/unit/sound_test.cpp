@@ -99,3 +99,18 @@ TEST_F(SoundTest, SpecialAndMissingFilesAreNamedOnceAndNeverWaitedOn) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
+
+// A prepared tune is loaded then and there: it plays later even when its file has gone since,
+// and preparing plays nothing.
+TEST_F(SoundTest, APreparedTuneIsLoadedBeforeItsFirstPlay) {
+  std::filesystem::copy_file(std::filesystem::path(FISHFARM_TEST_SOUNDS) / "lvl2.mp3", dir_ / "lvl2.mp3");
+  MixerSound sound({dir_.string()});
+  ASSERT_TRUE(sound.open());
+  sound.prepare("lvl2.mp3");
+  sound.prepare("../lvl2.mp3");
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  std::filesystem::remove(dir_ / "lvl2.mp3");
+  sound.play("lvl2.mp3", 99, 0.4);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  sound.stopAll();
+}
