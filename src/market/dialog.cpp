@@ -44,11 +44,15 @@ ClipKind truckKind(const char* id, data::TruckForm form) {
   return b.build();
 }
 
+// Set on a dialog while one of its own notices keeps the build buttons parked.
+constexpr const char* kNoticeParkedVar = "noticeParkedBuilds";
+
 // The build buttons of the farm screen, the grand-parent of a dialog's own notice.
 void parkBuildButtons(Clip& notice) {
   Clip& farm = notice.parent().parent();
   for (const data::PondLayout& p : data::kPondLayouts)
     farm.child(p.buildButton).setPosition(data::kBuildButtonsParked.x, data::kBuildButtonsParked.y);
+  notice.parent().setVar(kNoticeParkedVar, 1);
 }
 
 // Positions only: a hidden build button stays hidden.
@@ -56,6 +60,21 @@ void buildButtonsHome(Clip& notice) {
   Clip& farm = notice.parent().parent();
   for (const data::PondLayout& p : data::kPondLayouts)
     farm.child(p.buildButton).setPosition(p.buildHome.x, p.buildHome.y);
+  notice.parent().setVar(kNoticeParkedVar, 0);
+}
+
+// A visit can leave its armed frame while its own notice still waits (the last item bought
+// then), and the notice leaves with that frame. The exit then puts back the build buttons that
+// the notice parked and that still stand where it left them; a button that anything else has
+// moved since is left alone.
+void buildButtonsBackAfterNotice(Clip& dialog, Clip& farm) {
+  if (dialog.var(kNoticeParkedVar, 0) != 1) return;
+  dialog.setVar(kNoticeParkedVar, 0);
+  for (const data::PondLayout& p : data::kPondLayouts) {
+    Clip& button = farm.child(p.buildButton);
+    if (button.x() == data::kBuildButtonsParked.x && button.y() == data::kBuildButtonsParked.y)
+      button.setPosition(p.buildHome.x, p.buildHome.y);
+  }
 }
 
 Look noticeLook(const char* words) {
@@ -186,6 +205,7 @@ void exitFrame(Clip& c, const DialogSpec& spec) {
   if (!plan.exitHintFirst.empty()) farm.child(plan.exitHintFirst).play();
   show(farm, plan.restoreShows);
   if (plan.parking != data::Parking::None) putHome(farm, plan.feedHome);
+  buildButtonsBackAfterNotice(c, farm);
   if (!plan.exitHintLast.empty()) farm.child(plan.exitHintLast).play();
   if (spec.exitBeforeClock) spec.exitBeforeClock(c);
   if (spec.pausesClock) dayClock(farm).start();
