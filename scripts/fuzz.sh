@@ -9,7 +9,7 @@ bash scripts/deps.sh
 seconds="${FUZZ_SECONDS:-20}"
 seed="${FUZZ_SEED:-1}"  # fixed by default so that a CI run can be repeated; FUZZ_SEED=0 picks one
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISHFARM_FUZZ=ON \
-  -DFISHFARM_SDL=OFF -DFISHFARM_BENCH=OFF
+  -DFISHFARM_SDL=OFF -DFISHFARM_BENCH=OFF -DFISHFARM_WERROR="${FISHFARM_WERROR:-OFF}"
 cmake --build build-fuzz --target fuzz-slot-file fuzz-scenario-parser fuzz-scene
 mkdir -p build-fuzz/findings
 status=0

@@ -19,7 +19,6 @@ namespace pic = ff::pictures;
 const Rgba kInk{58, 42, 26, 255};
 const Rgba kCream{255, 246, 226, 255};
 const Rgba kWood{176, 125, 69, 255};
-const Rgba kGrass{124, 195, 106, 255};
 const Rgba kWater{79, 179, 232, 255};
 const Rgba kDeepWater{38, 120, 190, 255};
 const Rgba kSoil{185, 138, 90, 255};

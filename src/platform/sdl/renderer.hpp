@@ -15,7 +15,7 @@
 
 namespace ff::sdl {
 
-class SceneRenderer : private StampBook {
+class SceneRenderer final : private StampBook {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.
   SceneRenderer(SDL_Renderer* renderer, bool fonts = true);
