@@ -1,0 +1,95 @@
+// Full-stage backdrops: a meadow, a sky over hills, or a plain wash of colour.
+#include "platform/sdl/picture_kit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace ff::sdl::drawing {
+namespace {
+
+void cloud(Painter& p, float x, float y, float size, double alpha) {
+  Rgba c = kWhite.withAlpha(alpha);
+  p.ellipse(x, y + size * 0.2f, size * 1.1f, size * 0.42f, c);
+  p.circle(x - size * 0.4f, y, size * 0.4f, c);
+  p.circle(x + size * 0.15f, y - size * 0.15f, size * 0.55f, c);
+  p.circle(x + size * 0.6f, y + size * 0.05f, size * 0.35f, c);
+}
+
+void hill(Painter& p, float x0, float x1, float base, float peak, const Fill& f) {
+  std::vector<Pt> pts;
+  constexpr int kSteps = 28;
+  for (int i = 0; i <= kSteps; ++i) {
+    float t = float(i) / kSteps;
+    pts.push_back({x0 + (x1 - x0) * t, base - peak * std::sin(t * kPi)});
+  }
+  pts.push_back({x1, base + 400});
+  pts.push_back({x0, base + 400});
+  p.polygon(pts, f);
+}
+
+void tuft(Painter& p, float x, float y, float size, Rgba c) {
+  p.polygon({{x - size * 0.5f, y}, {x - size * 0.35f, y - size}, {x - size * 0.1f, y}}, c);
+  p.polygon({{x - size * 0.2f, y}, {x, y - size * 1.3f}, {x + size * 0.2f, y}}, c);
+  p.polygon({{x + size * 0.1f, y}, {x + size * 0.4f, y - size * 0.9f}, {x + size * 0.5f, y}}, c);
+}
+
+void backdropScene(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(s, Rgba{135, 206, 235, 255});
+  float x = s.x, y = s.y, w = s.w > 0 ? s.w : 1600, h = s.h > 0 ? s.h : 900;
+  bool green = c.g > c.r + 20 && c.g > c.b;
+  if (green) {
+    // A meadow under a strip of sky.
+    float skyH = h * 0.16f;
+    p.rect(x, y, w, skyH + 4, Fill(Rgba{120, 190, 240, 255}, Rgba{200, 232, 250, 255}, y, y + skyH));
+    cloud(p, x + w * 0.18f, y + skyH * 0.45f, skyH * 0.5f, 0.85);
+    cloud(p, x + w * 0.72f, y + skyH * 0.35f, skyH * 0.4f, 0.75);
+    hill(p, x - w * 0.1f, x + w * 0.55f, y + skyH + 10, skyH * 0.35f, c.darker(0.12));
+    hill(p, x + w * 0.4f, x + w * 1.1f, y + skyH + 10, skyH * 0.45f, c.darker(0.18));
+    p.rect(x, y + skyH + 6, w, h - skyH - 6, Fill(c.lighter(0.08), c.darker(0.08), y + skyH, y + h));
+    uint32_t seed = 12345;
+    for (int i = 0; i < 90; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      float tx = x + float(seed % 1600) / 1600 * w;
+      seed = seed * 1103515245u + 12345u;
+      float ty = y + skyH + 30 + float(seed % 1000) / 1000 * (h - skyH - 40);
+      tuft(p, tx, ty, 8 + float(seed % 7), c.darker(0.16).withAlpha(0.7));
+    }
+    return;
+  }
+  bool blue = c.b > c.r + 20 && c.b >= c.g;
+  p.rect(x, y, w, h, Fill(c.lighter(0.35), c, y, y + h * 0.7f));
+  if (blue) {
+    cloud(p, x + w * 0.15f, y + h * 0.16f, h * 0.07f, 0.9);
+    cloud(p, x + w * 0.52f, y + h * 0.1f, h * 0.05f, 0.75);
+    cloud(p, x + w * 0.83f, y + h * 0.2f, h * 0.08f, 0.85);
+    hill(p, x - w * 0.1f, x + w * 1.1f, y + h * 0.8f, h * 0.12f,
+         Fill(Rgba{165, 215, 140, 255}, Rgba{130, 190, 110, 255}, y + h * 0.66f, y + h));
+    hill(p, x - w * 0.2f, x + w * 0.6f, y + h * 0.82f, h * 0.2f,
+         Fill(Rgba{140, 205, 110, 255}, Rgba{100, 170, 80, 255}, y + h * 0.6f, y + h));
+    hill(p, x + w * 0.35f, x + w * 1.2f, y + h * 0.86f, h * 0.18f,
+         Fill(Rgba{120, 190, 95, 255}, Rgba{85, 150, 70, 255}, y + h * 0.66f, y + h));
+    p.rect(x, y + h * 0.86f, w, h * 0.14f, Fill(Rgba{95, 165, 80, 255}, Rgba{75, 140, 62, 255}, y + h * 0.86f, y + h));
+  } else {
+    for (int i = 0; i < 7; ++i)
+      p.circle(x + w * (0.08f + 0.14f * float(i)), y + h * (0.25f + 0.5f * float(i % 2)), h * 0.16f,
+               kWhite.withAlpha(0.06));
+    p.rect(x, y + h * 0.85f, w, h * 0.15f, Fill(c.withAlpha(0), c.darker(0.2), y + h * 0.85f, y + h));
+  }
+}
+
+}  // namespace
+
+void background(Canvas& cv, const Subject& s) {
+  backdropScene(cv, s);
+  if (s.caption.empty()) return;
+  Subject t = s;
+  t.color = 0xFFFFFFFF;
+  t.y = s.y + s.h * 0.18f;
+  t.h = std::max(60.0f, s.h * 0.2f);
+  title(cv, t);
+}
+
+}  // namespace ff::sdl::drawing

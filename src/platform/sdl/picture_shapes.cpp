@@ -1,0 +1,178 @@
+// Plain shapes: panels, buttons, notices, hints, markers, titles, words and drop zones.
+#include "platform/sdl/picture_kit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace ff::sdl::drawing {
+namespace {
+
+void noticeIcon(Painter& p, float cx, float cy, float r, Rgba c) {
+  p.circle(cx, cy + 2, r, c.darker(0.35));
+  p.circle(cx, cy, r, Fill(c.lighter(0.2), c, cy - r, cy + r));
+  p.roundRect(cx - r * 0.13f, cy - r * 0.58f, r * 0.26f, r * 0.75f, r * 0.12f, kWhite);
+  p.circle(cx, cy + r * 0.45f, r * 0.14f, kWhite);
+}
+
+}  // namespace
+
+void panel(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(s, kCream);
+  float r = std::min(22.0f, minSide(s) * 0.18f);
+  p.shadow(s.x + 3, s.y + 6, s.w, s.h, r, 14, kShadow);
+  p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.12), c.darker(0.05), s.y, s.y + s.h));
+  float border = std::clamp(minSide(s) * 0.03f, 2.0f, 5.0f);
+  p.roundRectOutline(s.x + border / 2, s.y + border / 2, s.w - border, s.h - border, r - border / 2, border,
+                     c.darker(0.35));
+  p.roundRect(s.x + r * 0.6f, s.y + border * 1.6f, s.w - r * 1.2f, std::min(8.0f, s.h * 0.06f), 4,
+              kWhite.withAlpha(0.35));
+  if (s.caption.empty()) return;
+  bool dark = int(c.r) + c.g + c.b < 380;
+  Rgba ink = dark ? kWhite : kInk;
+  if (s.h > 140) {
+    float size = captionSize(s, std::clamp(s.h * 0.09f, 22.0f, 40.0f));
+    words(cv, s.caption, s.x + 20, s.y + 14, s.w - 40, size * 1.6f, size, ink, true, dark);
+  } else {
+    float size = captionSize(s, std::clamp(s.h * 0.34f, 14.0f, 30.0f));
+    float padX = std::min(12.0f, s.freeW * 0.08f), padY = std::min(6.0f, s.freeH * 0.15f);
+    words(cv, s.caption, s.freeX + padX, s.freeY + padY, s.freeW - 2 * padX, s.freeH - 2 * padY, size, ink, true, dark);
+  }
+}
+
+void button(Canvas& cv, const Subject& pose) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(pose, Rgba{245, 166, 35, 255});
+  if (pose.hovered) c = c.lighter(0.12);
+  Subject s = pose;
+  if (pose.held) s.y += 2;  // pushed in
+  float r = std::min(s.h / 2, std::min(18.0f, s.w / 2));
+  p.shadow(s.x + 1, s.y + (pose.held ? 2 : 4), s.w, s.h, r, pose.held ? 3 : 6, Rgba{20, 10, 0, 90});
+  p.roundRect(s.x, s.y + 3, s.w, s.h - 3, r, c.darker(0.35));  // the button's edge
+  p.roundRect(s.x, s.y, s.w, s.h - 3, r, Fill(c.lighter(0.22), c.darker(0.06), s.y, s.y + s.h - 3));
+  p.roundRect(s.x + r * 0.5f, s.y + 3, s.w - r, (s.h - 3) * 0.42f, r * 0.7f, kWhite.withAlpha(0.28));
+  p.roundRectOutline(s.x + 1, s.y + 1, s.w - 2, s.h - 5, r - 1, 2, c.darker(0.3).withAlpha(0.8));
+  if (s.caption.empty()) return;
+  float size = captionSize(s, std::clamp(s.h * 0.34f, 11.0f, 24.0f));
+  bool light = int(c.r) + c.g + c.b > 600;
+  words(cv, s.caption, s.x + 5, s.y + 2, s.w - 10, s.h - 7, size, light ? kInk : kWhite, true, !light);
+}
+
+void notice(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(s, Rgba{255, 236, 179, 255});
+  float r = std::min(20.0f, minSide(s) * 0.25f);
+  p.shadow(s.x + 3, s.y + 6, s.w, s.h, r, 16, Rgba{30, 20, 10, 90});
+  p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.3), c, s.y, s.y + s.h));
+  p.roundRectOutline(s.x + 2, s.y + 2, s.w - 4, s.h - 4, r - 2, 4, Rgba{230, 126, 34, 255});
+  float ir = std::clamp(s.h * 0.22f, 14.0f, 34.0f);
+  bool room = s.w > ir * 6;
+  if (room) noticeIcon(p, s.x + 16 + ir, s.y + s.h / 2, ir, Rgba{231, 76, 60, 255});
+  float tx = room ? s.x + 32 + ir * 2 : s.x + 14;
+  float size = captionSize(s, std::clamp(s.h * 0.2f, 16.0f, 30.0f));
+  words(cv, s.caption, tx, s.freeY + 8, std::min(s.x + s.w, s.freeX + s.freeW) - 14 - tx, s.freeH - 16, size, kInk);
+}
+
+void hint(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(s, kWhite);
+  Rgba edge{52, 152, 219, 255};
+  float r = std::min(22.0f, minSide(s) * 0.3f);
+  float tail = std::min(26.0f, s.h * 0.3f);
+  float bodyH = s.h - tail;
+  p.shadow(s.x + 3, s.y + 5, s.w, bodyH, r, 12, Rgba{20, 40, 60, 70});
+  float tx = s.x + std::min(60.0f, s.w * 0.25f);
+  p.polygon({{tx - 4, s.y + bodyH - 8}, {tx + 30, s.y + bodyH - 8}, {tx - 10, s.y + s.h}}, edge);
+  p.roundRect(s.x, s.y, s.w, bodyH, r, edge);
+  p.polygon({{tx, s.y + bodyH - 10}, {tx + 22, s.y + bodyH - 10}, {tx - 4, s.y + s.h - 8}}, c);
+  p.roundRect(s.x + 4, s.y + 4, s.w - 8, bodyH - 8, r - 4, Fill(c, c.darker(0.05), s.y, s.y + bodyH));
+  // A small light bulb: a tip for the player.
+  float br = std::clamp(bodyH * 0.2f, 10.0f, 20.0f);
+  bool room = s.w > br * 8;
+  float bx = s.x + 14 + br, by = s.y + bodyH / 2 - br * 0.2f;
+  if (room) {
+    p.circle(bx, by, br * 1.25f, kGold.withAlpha(0.25));
+    p.circle(bx, by, br, Fill(Rgba{255, 236, 130, 255}, kGold, by - br, by + br));
+    p.roundRect(bx - br * 0.45f, by + br * 0.75f, br * 0.9f, br * 0.7f, 3, Rgba{150, 150, 160, 255});
+  }
+  float textX = room ? bx + br * 2 : s.x + 14;
+  float size = captionSize(s, std::clamp(bodyH * 0.22f, 15.0f, 26.0f));
+  float textH = std::min(bodyH, s.freeH);
+  words(cv, s.caption, textX, s.y + 8, std::min(s.x + s.w, s.freeX + s.freeW) - 14 - textX, textH - 16, size,
+        Rgba{30, 50, 70, 255});
+}
+
+void marker(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(s, Rgba{231, 76, 60, 255});
+  float r = s.h / 2;
+  p.shadow(s.x + 1, s.y + 3, s.w, s.h, r, 4, kShadow);
+  p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.2), c.darker(0.1), s.y, s.y + s.h));
+  p.roundRectOutline(s.x + 1.5f, s.y + 1.5f, s.w - 3, s.h - 3, r - 1.5f, 3, kWhite);
+  bool light = int(c.r) + c.g + c.b > 560;
+  words(cv, s.caption, s.x + 4, s.y + 1, s.w - 8, s.h - 2, captionSize(s, s.h * 0.55f),
+        light ? Rgba{120, 60, 20, 255} : kWhite);
+}
+
+void title(Canvas& cv, const Subject& s) {
+  Rgba c = colorOr(s, kWhite);
+  float size = captionSize(s, std::clamp(s.h * 0.7f, 24.0f, 96.0f));
+  TextStyle st;
+  st.size = size;
+  st.bold = true;
+  double op = cv.paint.opacity();
+  Rgba outline = c.darker(0.7);
+  float o = std::max(2.0f, size * 0.05f);
+  st.color = Rgba{0, 0, 0, 60};
+  cv.text.draw(s.caption, s.x + o, s.y + o * 2.2f, s.w, s.h, st, op);
+  st.color = outline;
+  for (int i = 0; i < 8; ++i) {
+    float a = float(i) * kPi / 4;
+    cv.text.draw(s.caption, s.x + o * std::cos(a), s.y + o * std::sin(a), s.w, s.h, st, op);
+  }
+  st.color = c;
+  cv.text.draw(s.caption, s.x, s.y, s.w, s.h, st, op);
+}
+
+// Fixed words without a shape of their own: light words get a soft shadow to read on any
+// backdrop.
+void plainWords(Canvas& cv, const Subject& s) {
+  if (s.caption.empty()) return;
+  Rgba c = colorOr(s, kInk);
+  words(cv, s.caption, s.x, s.y, s.w, s.h, captionSize(s, std::clamp(s.h * 0.6f, 12.0f, 48.0f)), c, true,
+        int(c.r) + c.g + c.b > 600);
+}
+
+void dropZone(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  Rgba c = colorOr(s, kWhite);
+  c.a = 255;
+  float r = std::min(24.0f, minSide(s) * 0.2f);
+  auto pts = Painter::roundRectPoints(s.x + 3, s.y + 3, s.w - 6, s.h - 6, r - 3);
+  if (s.caption.empty()) {
+    // A zone without words (over a pond) is only a faint dashed outline.
+    for (size_t i = 0; i + 1 < pts.size(); i += 2) p.line(pts[i], pts[i + 1], 2.5f, kWhite.withAlpha(0.35));
+    return;
+  }
+  p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.5).withAlpha(0.55), c.withAlpha(0.45), s.y, s.y + s.h));
+  for (size_t i = 0; i + 1 < pts.size(); i += 2) p.line(pts[i], pts[i + 1], 4, kWhite.withAlpha(0.95));
+  c = kWhite;
+  float cx = s.x + s.w / 2, cy = s.y + s.h * 0.42f, a = std::min(s.w, s.h) * 0.14f;
+  p.rect(cx - a * 0.3f, cy - a, a * 0.6f, a, c.withAlpha(0.8));
+  p.polygon({{cx - a * 0.8f, cy}, {cx + a * 0.8f, cy}, {cx, cy + a * 0.9f}}, c.withAlpha(0.8));
+  if (!s.caption.empty()) {
+    float size = captionSize(s, std::clamp(s.h * 0.12f, 14.0f, 26.0f));
+    words(cv, s.caption, s.x + 8, s.y + s.h * 0.62f, s.w - 16, s.h * 0.3f, size, c, true, true);
+  }
+}
+
+void bannerPicture(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  p.roundRect(s.x, s.y, s.w, s.h, 6, Rgba{30, 30, 36, 110});
+  p.roundRectOutline(s.x + 1, s.y + 1, s.w - 2, s.h - 2, 5, 1.5f, kWhite.withAlpha(0.25));
+  words(cv, s.caption.empty() ? std::string_view("Advertisement") : s.caption, s.x, s.y, s.w, s.h,
+        std::min(16.0f, s.h * 0.4f), kWhite.withAlpha(0.6), false);
+}
+
+}  // namespace ff::sdl::drawing
