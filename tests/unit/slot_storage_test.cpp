@@ -331,9 +331,9 @@ TEST(SlotFiles, AFailedWriteKeepsTheOldValueAndSaysSo) {
     }
     FileSlotStore store(f.path());
     std::vector<std::string> seen;
-    store.faultHook = [&](std::string_view step) {
+    store.faultHook = [&seen, failingStep = failing](std::string_view step) {
       seen.emplace_back(step);
-      return step != failing;
+      return step != failingStep;
     };
     store.write("lvl5", "l5", 60);
     ::testing::internal::CaptureStderr();
