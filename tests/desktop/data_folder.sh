@@ -4,6 +4,9 @@
 # reads or writes slots in the folder it was started from.
 #   data_folder.sh FISHFARM
 source "$(dirname "$0")/checks.sh" "$1"
+# Without strace the slots the game opens are not seen: only what it leaves behind is checked.
+skipped=""
+command -v strace >/dev/null || skipped="whether slots in the start folder are opened (needs strace; bash scripts/deps.sh installs it)"
 
 # play STATUS TEXT ENV... -- ARGUMENT...: plays 480 frames (the main menu reads every slot) from
 # a fresh start folder, with the environment changed as given.
@@ -48,4 +51,8 @@ play 0 "" -u XDG_DATA_HOME HOME="$work/home" --
 play 0 "" -u HOME -u XDG_DATA_HOME -- --data "$work/given/below"
 [[ -d $work/given/below ]] || fail "the --data folder was not made"
 play 2 "cannot use $work/plain-file as the --data folder: it is not a folder" -u HOME -- --data "$work/plain-file"
+if ((failures == 0)) && [[ -n $skipped ]]; then
+  echo "SKIPPED: $skipped"
+  exit 77
+fi
 exit $((failures > 0))

@@ -41,7 +41,10 @@ if [[ -n $(ls -A "$work/tmp") ]]; then
   failures=$((failures + 1))
 fi
 # A folder in which nothing can be made (as the system refuses it even to root).
-if command -v strace >/dev/null; then
+skipped=""
+if ! command -v strace >/dev/null; then
+  skipped="a TMPDIR in which nothing can be made (needs strace; bash scripts/deps.sh installs it)"
+else
   # (LeakSanitizer, in a sanitized build, cannot run under strace.)
   wrap=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     strace -f -qq -o /dev/null -e trace=mkdir -e inject=mkdir:error=EACCES)
@@ -65,5 +68,9 @@ expect 0 "" "$work/missing" --data "$work/made/below"
 if [[ -z $(ls -A "$work/data") ]]; then
   echo "FAIL: nothing was stored in the --data folder"
   failures=$((failures + 1))
+fi
+if ((failures == 0)) && [[ -n $skipped ]]; then
+  echo "SKIPPED: $skipped"
+  exit 77
 fi
 exit $((failures > 0))
