@@ -1,12 +1,18 @@
 #include "scenario/runner.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "game.hpp"
@@ -306,6 +312,64 @@ int runScenarioFile(const std::string& path, const RunOptions& options) {
                                   options.afterStep, options.atEnd));
 }
 
+namespace {
+
+// The live temporary folder, for a run that Ctrl-C, SIGTERM or SIGHUP ends before its end. What
+// the handler does is async-signal-safe: the folder holds plain files only (the slots).
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char gFolderToRemove[PATH_MAX];
+struct sigaction gBefore[std::size(kEndingSignals)];
+
+void emptyAndRemove(const char* folder) {
+  int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    // Names removed while the folder is read may hide others: read it again until none is left.
+    for (bool removed = true; removed;) {
+      removed = false;
+      ::lseek(dir, 0, SEEK_SET);
+      alignas(dirent64) char buffer[4096];
+      ssize_t n;
+      while ((n = ::getdents64(dir, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < n;) {
+          const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+          at += entry->d_reclen;
+          const char* name = entry->d_name;
+          if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+          if (::unlinkat(dir, name, 0) == 0) removed = true;
+        }
+      }
+    }
+    ::close(dir);
+  }
+  ::rmdir(folder);
+}
+
+void removeAndEnd(int signal) {
+  if (gFolderToRemove[0] != '\0') emptyAndRemove(gFolderToRemove);
+  // Then the signal ends the program as it would have without this handler.
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Set while a temporary folder lives; a signal ignored when the program started stays ignored.
+void removeOnEndingSignals(bool on) {
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (!on) {
+      ::sigaction(kEndingSignals[i], &gBefore[i], nullptr);
+      continue;
+    }
+    ::sigaction(kEndingSignals[i], nullptr, &gBefore[i]);
+    if (gBefore[i].sa_handler == SIG_IGN) continue;
+    struct sigaction act {};
+    act.sa_handler = removeAndEnd;
+    ::sigemptyset(&act.sa_mask);
+    for (int other : kEndingSignals) ::sigaddset(&act.sa_mask, other);
+    ::sigaction(kEndingSignals[i], &act, nullptr);
+  }
+}
+
+}  // namespace
+
 TempFolder::TempFolder() {
   // Not std::filesystem::temp_directory_path: it throws on a TMPDIR that is not a folder.
   const char* env = std::getenv("TMPDIR");
@@ -314,15 +378,26 @@ TempFolder::TempFolder() {
   std::string pattern = base + "/fishfarm-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  if (::mkdtemp(buffer.data())) {
+  if (pattern.size() < sizeof gFolderToRemove && ::mkdtemp(buffer.data())) {
     path_ = buffer.data();
+    // The signals are blocked while the name is set, so that a handler never sees half of it.
+    sigset_t ending, before;
+    ::sigemptyset(&ending);
+    for (int signal : kEndingSignals) ::sigaddset(&ending, signal);
+    ::sigprocmask(SIG_BLOCK, &ending, &before);
+    std::memcpy(gFolderToRemove, path_.c_str(), path_.size() + 1);
+    removeOnEndingSignals(true);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     return;
   }
+  if (pattern.size() >= sizeof gFolderToRemove) errno = ENAMETOOLONG;
   error_ = "cannot make a temporary folder in " + base + (env && *env ? " (TMPDIR)" : "") + ": " + std::strerror(errno);
 }
 
 TempFolder::~TempFolder() {
   if (path_.empty()) return;
+  removeOnEndingSignals(false);
+  gFolderToRemove[0] = '\0';
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }

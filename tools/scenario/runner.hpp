@@ -95,7 +95,8 @@ struct RunOptions {
 // folder or temporary folder that cannot be had is reported and makes the status 2.
 int runScenarioFile(const std::string& path, const RunOptions& options);
 
-// A fresh, empty temporary folder in TMPDIR (/tmp when unset), removed when the object goes.
+// A fresh, empty temporary folder in TMPDIR (/tmp when unset), removed when the object goes, or
+// when Ctrl-C, SIGTERM or SIGHUP ends the program first (one such folder lives at a time).
 // When none can be made the path is empty and error() says why, naming the folder tried.
 class TempFolder {
  public:

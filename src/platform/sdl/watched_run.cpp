@@ -33,8 +33,19 @@ class WatchedRun::LineSink : public std::streambuf {
   std::string line_;
 };
 
+namespace {
+
+// A scripted run stops at Ctrl-C or SIGTERM as any command does: SDL, left to itself, would turn
+// them into a quit event, which only stops the drawing, and the run would go on to its end.
+const DesktopOptions& withOwnSignals(const DesktopOptions& options) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return options;
+}
+
+}  // namespace
+
 WatchedRun::WatchedRun(const DesktopOptions& options)
-    : options_(options),
+    : options_(withOwnSignals(options)),
       win_(true, options.fullscreen),
       sound_(soundFolders()),
       sink_(std::make_unique<LineSink>([this](const std::string& line) { carryOut(line); })),
