@@ -31,13 +31,13 @@ ClipKind buildStageClock(ClockSpec spec) {
     const int n = shared->seconds(c);
     TimerRef timer = c.addTimer(data::names::kDayTimer, data::kClockTickMs, n);
     Clip* self = &c;  // timer handlers run only while their clock is shown
-    timer.onTick([self, timer, n] { self->child(data::names::kClockText).setNumber(n - timer.currentCount()); });
-    if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.currentCount(), n); });
+    timer.onTick([self, timer, n] { self->child(data::names::kClockText).setNumber(n - timer.ticksDone()); });
+    if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.ticksDone(), n); });
     for (size_t i = 0; i < shared->complete.size(); ++i)
       timer.onComplete([self, shared, i] { shared->complete[i](*self); });
     if (shared->callAfterEnd) {
       auto told = [self, timer, shared](bool stopped) {
-        if (timer.currentCount() >= timer.repeatCount()) shared->callAfterEnd(*self, stopped);
+        if (timer.ticksDone() >= timer.tickLimit()) shared->callAfterEnd(*self, stopped);
       };
       timer.onStop([told] { told(true); });
       timer.onStart([told] { told(false); });

@@ -54,7 +54,7 @@ TEST(KindLibrary, ALenientLinkStandsInAnEmptyClipForAnUnknownKind) {
   w.stage->launch();
   Clip& later = w.at("later");
   EXPECT_FALSE(later.isNull());
-  EXPECT_EQ(later.totalFrames(), 1);
+  EXPECT_EQ(later.frameCount(), 1);
   EXPECT_EQ(later.x(), 5);
   EXPECT_TRUE(later.children().empty());
   // Linking again keeps one stand-in.

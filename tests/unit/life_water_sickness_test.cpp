@@ -15,7 +15,7 @@ std::vector<std::string> courseOf(LifeFarm& f, const std::string& holder, const 
   while (static_cast<int>(seen.size()) < stages) {
     if (f.until([&] { return !f.at(holder).playing(); }) < 0) break;
     f.until([&] { return f.at(holder).playing(); });  // its clock has completed
-    if (seconds) seconds->push_back(static_cast<int>(f.at(holder + "/timermc").timer("myTimerG1").repeatCount()));
+    if (seconds) seconds->push_back(static_cast<int>(f.at(holder + "/timermc").timer("myTimerG1").tickLimit()));
     seen.push_back(f.text(fish));
     f.frames(1);
   }

@@ -69,7 +69,7 @@ TEST_F(Placements, AChildSpanningBothFramesIsTheSameInstanceWithItsStateAndTimer
   TimerRef t = a.addTimer("myTimerG1", 1000, 3);
   t.start();
   w.steps(24);
-  ASSERT_EQ(t.currentCount(), 1);
+  ASSERT_EQ(t.ticksDone(), 1);
 
   parent->stopAt(2);
   parent->stopAt(4);
@@ -84,7 +84,7 @@ TEST_F(Placements, AChildSpanningBothFramesIsTheSameInstanceWithItsStateAndTimer
   EXPECT_EQ(a.alpha(), 0.25);
   EXPECT_TRUE(t.running());
   w.steps(24);
-  EXPECT_EQ(t.currentCount(), 2);
+  EXPECT_EQ(t.ticksDone(), 2);
 }
 
 TEST_F(Placements, AChildLeftAndPlacedAgainIsAFreshInstance) {

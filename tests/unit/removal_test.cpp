@@ -56,7 +56,7 @@ TEST_F(Removal, ARemovedClipsTimersAreDiscarded) {
   EXPECT_FALSE(t.valid());
   t.start();
   EXPECT_FALSE(t.running());
-  EXPECT_EQ(t.currentCount(), 0);
+  EXPECT_EQ(t.ticksDone(), 0);
   w.steps(200);
   EXPECT_TRUE(w.notes.empty());
 }

@@ -33,7 +33,7 @@ class ResultPanels : public ::testing::Test {
                         [](Clip& c) {
                           TimerRef t = c.addTimer("myTimerG1", 1000, 1000);
                           Clip* clock = &c;
-                          t.onTick([clock, t] { clock->child("ticks").setNumber(t.currentCount()); });
+                          t.onTick([clock, t] { clock->child("ticks").setNumber(t.ticksDone()); });
                           t.start();
                         })
                 .build());

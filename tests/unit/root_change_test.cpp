@@ -144,7 +144,7 @@ TEST_F(RootChange, HandlesToDroppedClipsAndTheirTimersFailSoft) {
   clock.stop();
   clock.reset();
   clock.onTick([] { FAIL(); });
-  EXPECT_EQ(clock.currentCount(), 0);
+  EXPECT_EQ(clock.ticksDone(), 0);
   w.steps(100);
 }
 

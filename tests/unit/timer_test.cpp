@@ -32,7 +32,7 @@ struct ThreeTicks : ::testing::Test {
   void SetUp() override {
     w.add(KindBuilder("clock").script(1, [this](Clip& c) {
       TimerRef timer = c.addTimer("myTimerG1", 1000, 3);
-      timer.onTick([this, timer] { say("tick " + std::to_string(3 - timer.currentCount())); });
+      timer.onTick([this, timer] { say("tick " + std::to_string(3 - timer.ticksDone())); });
       timer.onTick([this] { say("second handler"); });
       timer.onComplete([this] { say("done"); });
       timer.onComplete([this] { say("done again"); });
@@ -48,21 +48,21 @@ struct ThreeTicks : ::testing::Test {
 
 TEST_F(ThreeTicks, TicksEverySecondThenCompletesHandlersInRegistrationOrder) {
   ASSERT_TRUE(t.valid());
-  EXPECT_EQ(t.repeatCount(), 3);
+  EXPECT_EQ(t.tickLimit(), 3);
   runTo(200);
   EXPECT_EQ(w.take(), (Notes{"24 tick 2", "24 second handler", "48 tick 1", "48 second handler", "72 tick 0",
                              "72 second handler", "72 done", "72 done again"}));
-  EXPECT_EQ(t.currentCount(), 3);
+  EXPECT_EQ(t.ticksDone(), 3);
   EXPECT_FALSE(t.running());
 }
 
 TEST_F(ThreeTicks, StopKeepsTheCountAndStartRunsTheRemainingTicksAFullDelayLater) {
   runTo(30);
   t.stop();
-  EXPECT_EQ(t.currentCount(), 1);
+  EXPECT_EQ(t.ticksDone(), 1);
   EXPECT_FALSE(t.running());
   runTo(100);
-  EXPECT_EQ(t.currentCount(), 1);
+  EXPECT_EQ(t.ticksDone(), 1);
   w.take();
   t.start();
   runTo(300);
@@ -83,7 +83,7 @@ TEST_F(ThreeTicks, StopOnAStoppedTimerChangesNothing) {
   t.stop();
   runTo(35);
   t.stop();
-  EXPECT_EQ(t.currentCount(), 1);
+  EXPECT_EQ(t.ticksDone(), 1);
   runTo(40);
   t.start();
   w.take();
@@ -98,13 +98,13 @@ TEST_F(ThreeTicks, StartOnAFinishedTimerChangesNothing) {
   EXPECT_FALSE(t.running());
   runTo(500);
   EXPECT_TRUE(w.notes.empty());
-  EXPECT_EQ(t.currentCount(), 3);
+  EXPECT_EQ(t.ticksDone(), 3);
 }
 
 // A finished timer takes neither a stop nor a start, but its owner still hears of both; so it
 // does of every call on a running or stopped timer, in the order the handlers were added.
 TEST_F(ThreeTicks, StopAndStartCallsReachTheirHandlersWhateverTheTimersState) {
-  t.onStop([this] { say("stop " + std::to_string(t.currentCount())); });
+  t.onStop([this] { say("stop " + std::to_string(t.ticksDone())); });
   t.onStop([this] { say("stop again"); });
   t.onStart([this] { say("start " + std::string(t.running() ? "running" : "idle")); });
   runTo(30);
@@ -128,13 +128,13 @@ TEST_F(ThreeTicks, AStopInItsOwnTickHaltsIt) {
   t.onTick([this] { t.stop(); });
   runTo(200);
   EXPECT_EQ(w.take(), (Notes{"24 tick 2", "24 second handler"}));
-  EXPECT_EQ(t.currentCount(), 1);
+  EXPECT_EQ(t.ticksDone(), 1);
 }
 
 TEST_F(ThreeTicks, KeepsCountingWhileItsClipIsHidden) {
   w.at("clock").setVisible(false);
   runTo(72);
-  EXPECT_EQ(t.currentCount(), 3);
+  EXPECT_EQ(t.ticksDone(), 3);
 }
 
 TEST(TimerStart, ATimerDoesNothingUntilStarted) {
@@ -147,7 +147,7 @@ TEST(TimerStart, ATimerDoesNothingUntilStarted) {
   w.steps(100);
   EXPECT_EQ(ticks, 0);
   EXPECT_FALSE(t.running());
-  EXPECT_EQ(t.currentCount(), 0);
+  EXPECT_EQ(t.ticksDone(), 0);
 }
 
 TEST(TimerHandlers, AHandlerMayAddHandlersAndTimersWhileItRuns) {
@@ -201,7 +201,7 @@ TEST(TimerNames, ANewTimerUnderARunningOnesNameRunsBesideIt) {
   TimerRef second = root.addTimer("myTimerG1", 1000, 1);
   second.onTick([&] { w.notes.push_back("second"); });
   second.start();
-  EXPECT_EQ(root.timer("myTimerG1").repeatCount(), 1);
+  EXPECT_EQ(root.timer("myTimerG1").tickLimit(), 1);
   w.steps(100);
   EXPECT_EQ(w.take(), (Notes{"first", "first", "second"}));
   EXPECT_TRUE(first.valid());
@@ -238,7 +238,7 @@ TEST(TimerCount, ATimerWithoutEndKeepsTickingAtTheLargestCount) {
   TimerRef endless = root.addTimer("endless", 1000, 0);
   TimerRef longest = root.addTimer("longest", 1000, kLargest);
   std::vector<int> seen;
-  endless.onTick([&] { seen.push_back(endless.currentCount()); });
+  endless.onTick([&] { seen.push_back(endless.ticksDone()); });
   longest.onComplete([&] { w.notes.push_back("longest done"); });
   endless.start();
   longest.start();
@@ -249,7 +249,7 @@ TEST(TimerCount, ATimerWithoutEndKeepsTickingAtTheLargestCount) {
   // A timer of the largest repeat count still ends on its last tick.
   EXPECT_EQ(w.take(), (Notes{"longest done"}));
   EXPECT_FALSE(longest.running());
-  EXPECT_EQ(longest.currentCount(), kLargest);
+  EXPECT_EQ(longest.ticksDone(), kLargest);
 }
 
 TEST(TimerLookup, AnAbsentTimerIsANoOp) {
@@ -264,7 +264,7 @@ TEST(TimerLookup, AnAbsentTimerIsANoOp) {
   none.onTick([] { FAIL(); });
   none.onComplete([] { FAIL(); });
   EXPECT_FALSE(none.running());
-  EXPECT_EQ(none.currentCount(), 0);
+  EXPECT_EQ(none.ticksDone(), 0);
   TimerRef empty;
   empty.start();
   EXPECT_FALSE(empty.valid());

@@ -41,7 +41,7 @@ void write(const Stage& stage, const Clip& c, std::ostream& out, int depth) {
   std::string pad(static_cast<size_t>(depth) * 2, ' ');
   const std::string& name = &c == &stage.root() && c.name().empty() ? std::string("root") : c.name();
   out << pad << "{\"name\": " << jsonString(name) << ", \"kind\": " << jsonString(c.kind().id)
-      << ", \"frame\": " << c.frame() << ", \"frames\": " << c.totalFrames()
+      << ", \"frame\": " << c.frame() << ", \"frames\": " << c.frameCount()
       << ", \"playing\": " << (c.playing() ? "true" : "false") << ", \"visible\": " << (c.visible() ? "true" : "false")
       << ", \"x\": " << jsonNumber(c.x()) << ", \"y\": " << jsonNumber(c.y())
       << ", \"alpha\": " << jsonNumber(c.alpha());

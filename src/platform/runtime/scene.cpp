@@ -72,12 +72,12 @@ bool TimerRef::running() const {
   return t && t->running;
 }
 
-int TimerRef::currentCount() const {
+int TimerRef::ticksDone() const {
   auto* t = stage_ ? stage_->slot(index_, generation_) : nullptr;
   return t ? t->count : 0;
 }
 
-int TimerRef::repeatCount() const {
+int TimerRef::tickLimit() const {
   auto* t = stage_ ? stage_->slot(index_, generation_) : nullptr;
   return t ? t->repeat : 0;
 }
@@ -155,7 +155,7 @@ Clip& Clip::find(std::string_view path) const {
   return const_cast<Clip&>(*at);
 }
 
-int Clip::totalFrames() const { return kind_ ? kind_->frames : 1; }
+int Clip::frameCount() const { return kind_ ? kind_->frames : 1; }
 
 void Clip::play() {
   if (!alive_) return;
@@ -172,14 +172,14 @@ void Clip::playFrom(double target) {
   if (!alive_) return;
   stage_->markMoved(*this);
   playing_ = true;
-  stage_->enterFrame(*this, clampFrame(target, totalFrames()));
+  stage_->landOn(*this, clampFrame(target, frameCount()));
 }
 
 void Clip::stopAt(double target) {
   if (!alive_) return;
   stage_->markMoved(*this);
   playing_ = false;
-  stage_->enterFrame(*this, clampFrame(target, totalFrames()));
+  stage_->landOn(*this, clampFrame(target, frameCount()));
 }
 
 void Clip::stepForward() { stopAt(static_cast<double>(frame_) + 1); }
@@ -252,9 +252,9 @@ void Clip::setVar(std::string_view name, double value) {
   vars_.push_back({std::string(name), value});
 }
 
-TimerRef Clip::addTimer(std::string_view name, double delayMs, int repeatCount) {
+TimerRef Clip::addTimer(std::string_view name, double delayMs, int tickLimit) {
   if (!alive_) return {};
-  TimerRef t = stage_->newTimer(*this, delayMs, repeatCount);
+  TimerRef t = stage_->newTimer(*this, delayMs, tickLimit);
   // A finished timer of the same name can never act again: the new one takes its place, so
   // that a clip making a fresh timer every day keeps a table of constant size.
   for (auto it = timers_.rbegin(); it != timers_.rend(); ++it) {
@@ -402,14 +402,14 @@ void Stage::buildFrameChildren(Clip& c, int frame, uint32_t seq) {
   }
 }
 
-void Stage::enterFrame(Clip& c, int target) {
+void Stage::landOn(Clip& c, int target) {
   if (!c.alive_) return;
   c.frame_ = target;
   uint32_t seq = ++c.enterSeq_;
   for (size_t i = c.children_.size(); i-- > 0;) {
     if (i >= c.children_.size()) continue;
     const Clip& ch = *c.children_[i];
-    if (!ch.placement_ || !ch.placement_->spans(target)) removeChildAt(c, i);
+    if (!ch.placement_ || !ch.placement_->spans(target)) dropChild(c, i);
   }
   buildFrameChildren(c, target, seq);
   if (!c.alive_ || c.enterSeq_ != seq) return;
@@ -420,14 +420,14 @@ void Stage::enterFrame(Clip& c, int target) {
 }
 
 void Stage::advance(Clip& c) {
-  int total = c.totalFrames();
+  int total = c.frameCount();
   if (total <= 1) return;  // a one-frame clip never re-enters its frame
-  enterFrame(c, c.frame_ >= total ? 1 : c.frame_ + 1);
+  landOn(c, c.frame_ >= total ? 1 : c.frame_ + 1);
 }
 
 void Stage::markMoved(Clip& c) { c.touchedPass_ = pass_; }
 
-void Stage::removeChildAt(Clip& parent, size_t i) {
+void Stage::dropChild(Clip& parent, size_t i) {
   std::shared_ptr<Clip> ch = std::move(parent.children_[i]);
   parent.children_.erase(parent.children_.begin() + static_cast<long>(i));
   kill(*ch);
@@ -449,7 +449,7 @@ void Stage::kill(Clip& c) {
 }
 
 void Stage::collectPlaying(Clip& c) {
-  if (c.playing_ && c.totalFrames() > 1) snapshot_.push_back(&c);
+  if (c.playing_ && c.frameCount() > 1) snapshot_.push_back(&c);
   for (const auto& ch : c.children_) collectPlaying(*ch);
 }
 

@@ -53,8 +53,8 @@ class TimerRef {
   void stop() const;
   void reset() const;  // stops and sets the count back to 0
   bool running() const;
-  int currentCount() const;
-  int repeatCount() const;
+  int ticksDone() const;
+  int tickLimit() const;
   // Handlers run in the order they were added; tick handlers on every tick, completion
   // handlers after the last one.
   void onTick(std::function<void()> handler) const;
@@ -108,7 +108,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Timeline. Frames count from 1; targets below 1 land on 1, above the last on the last, NaN
   // on 1. A move runs the landed frame's script at once, before the caller goes on.
   int frame() const { return frame_; }
-  int totalFrames() const;
+  int frameCount() const;
   bool playing() const { return playing_; }
   void play();
   void stop();
@@ -144,7 +144,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Timers owned by this clip; removing the clip discards them. A new timer under the name of
   // a finished one replaces it (handles to the finished one then do nothing); a timer still
   // running or stopped part-way keeps going beside the new one, and the name finds the new one.
-  TimerRef addTimer(std::string_view name, double delayMs, int repeatCount);
+  TimerRef addTimer(std::string_view name, double delayMs, int tickLimit);
   TimerRef timer(std::string_view name) const;
 
   // Pointer handlers.
@@ -286,10 +286,10 @@ class Stage {
 
   std::shared_ptr<Clip> instantiate(const ClipKind& kind, const Placement* p, int index, Clip* parent);
   void buildFrameChildren(Clip& c, int frame, uint32_t seq);
-  void enterFrame(Clip& c, int target);
+  void landOn(Clip& c, int target);
   void advance(Clip& c);
   void markMoved(Clip& c);
-  void removeChildAt(Clip& parent, size_t i);
+  void dropChild(Clip& parent, size_t i);
   void kill(Clip& c);
   void collectPlaying(Clip& c);
   void fireDueTimers();

@@ -303,7 +303,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.caption = look.caption;
     s.fontSize = look.fontSize;
     s.frame = c.frame();
-    s.frames = c.totalFrames();
+    s.frames = c.frameCount();
     s.seconds = seconds;
     s.playing = c.playing();
     s.hovered = &c == hovered_;
