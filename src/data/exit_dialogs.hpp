@@ -7,6 +7,10 @@ namespace ff::data {
 
 enum class DialogOk { ExitApp, LeaveLevel };
 
+// The dialogs' instance names on the root (Back plays them).
+inline constexpr const char* kQuitDialog = "backquit";
+inline constexpr const char* kLeaveDialog = "backback";
+
 struct ExitDialog {
   const char* instance;
   DialogOk ok;
@@ -15,8 +19,8 @@ struct ExitDialog {
 };
 
 inline constexpr std::array<ExitDialog, 2> kExitDialogs{{
-    {"backquit", DialogOk::ExitApp, "Quit the game?", "Your best scores are kept."},
-    {"backback", DialogOk::LeaveLevel, "Leave this level?", "This level's farm starts afresh next time."},
+    {kQuitDialog, DialogOk::ExitApp, "Quit the game?", "Your best scores are kept."},
+    {kLeaveDialog, DialogOk::LeaveLevel, "Leave this level?", "This level's farm starts afresh next time."},
 }};
 
 // The dialog panel, centred on the stage, and its buttons inside it.

@@ -18,12 +18,11 @@ namespace {
 
 void finish(Clip& chime, const data::LevelEnd& row) {
   Clip& root = chime.root();
-  std::string level = std::to_string(row.level);
   // The final result's OK sets the flag; every entry of the play screen clears it, so after Try
   // (or any earlier visit) nothing is stored.
-  if (row.storesScore && root.var("handedOn" + level, 0) == 1) {
+  if (row.storesScore && root.var(handedOnVar(row.level), 0) == 1) {
     if (SlotStore* slots = chime.platform().slots)
-      storeBestScore(*slots, slotOfLevel(row.level), root.child("level" + level + "score").number());
+      storeBestScore(*slots, slotOfLevel(row.level), root.child(keptScoreName(row.level)).number());
   }
   stopAllSounds(chime);
   root.stopAt(data::kStepMenu);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/exit_dialogs.hpp"
 #include "data/shell_layout.hpp"
 #include "shell/shell_common.hpp"
 
@@ -29,12 +30,12 @@ void registerStepKeyHandler(Clip& root, int step) {
       case StepRole::MainMenu:
         // Back opens the quit dialog (when the main menu is up); Menu and Home silence the game.
         if (key == Key::Back)
-          top.child("backquit").play();
+          top.child(data::kQuitDialog).play();
         else
           stopAllSounds(top);
         break;
       case StepRole::PlayScreen:
-        if (key == Key::Back) top.child("backback").play();
+        if (key == Key::Back) top.child(data::kLeaveDialog).play();
         break;
       case StepRole::Quiet: break;
     }

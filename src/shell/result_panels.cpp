@@ -12,6 +12,7 @@
 #include "data/result_panel_table.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "shell/best_scores.hpp"
+#include "shell/shell_common.hpp"
 
 namespace ff::shell {
 namespace {
@@ -180,10 +181,9 @@ void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
   if (row.storesAtOk) {
     if (SlotStore* slots = panel.platform().slots) storeBestScore(*slots, slotOfLevel(row.level), score);
   } else {
-    std::string level = std::to_string(row.level);
     Clip& root = panel.root();
-    root.child("level" + level + "score").setText(formatNumber(score));
-    root.setVar("handedOn" + level, 1);
+    root.child(keptScoreName(row.level)).setText(formatNumber(score));
+    root.setVar(handedOnVar(row.level), 1);
   }
   closeBy(panel, 3);
 }

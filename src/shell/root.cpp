@@ -3,6 +3,7 @@
 // afresh and leaving it drops it. The level score fields live on every frame.
 #include <string>
 
+#include "data/exit_dialogs.hpp"
 #include "data/kinds.hpp"
 #include "data/level_ends.hpp"
 #include "data/shell_layout.hpp"
@@ -48,7 +49,7 @@ void enterStep(Clip& root, int step) {
     registerStepKeyHandler(root, step);
   } else if (step == data::playStep(level)) {
     // A new visit of the level: no score has been handed on yet.
-    root.setVar("handedOn" + std::to_string(level), 0);
+    root.setVar(handedOnVar(level), 0);
     stopAllSounds(root);
     playSound(root, data::kLevelMusic, data::kMusicLoops, data::kLevelVolume);
     registerStepKeyHandler(root, step);
@@ -66,16 +67,16 @@ void registerRoot(KindLibrary& library) {
   KindBuilder b("root");
   b.frames(data::kRootSteps).look(backdrop(kDeepWater));
   for (int level = 3; level <= data::kLevels; ++level)
-    b.child("level" + std::to_string(level) + "score", "shell.scorefield", 1, data::kRootSteps).hidden().text("");
+    b.child(keptScoreName(level), "shell.scorefield", 1, data::kRootSteps).hidden().text("");
   b.child("startup", "shell.startup", data::kStepStartup, data::kStepStartup);
   b.child("route", "shell.route", data::kStepRoute, data::kStepRoute);
   b.child("mainmenu", "shell.mainmenu", data::kStepMenu, data::kStepMenu);
-  b.child("backquit", "shell.backquit", data::kStepMenu, data::kStepMenu);
+  b.child(data::kQuitDialog, std::string("shell.") + data::kQuitDialog, data::kStepMenu, data::kStepMenu);
   for (int level = 1; level <= data::kLevels; ++level) {
     int intro = data::introStep(level), play = data::playStep(level), end = data::levelEndStep(level);
     b.child("intro", levelled("shell.intro", level), intro, intro);
     b.child("farm", kinds::farmScreen(level), play, play);
-    b.child("backback", "shell.backback", play, play);
+    b.child(data::kLeaveDialog, std::string("shell.") + data::kLeaveDialog, play, play);
     b.child("ending", levelled("shell.ending", level), end, end);
     b.child(data::kLevelEnds[level - 1].chime, levelled("shell.chime", level), end, end, data::kChimeX, data::kChimeY);
   }

@@ -5,6 +5,9 @@
 
 namespace ff::shell {
 
+std::string keptScoreName(int level) { return "level" + std::to_string(level) + "score"; }
+std::string handedOnVar(int level) { return "handedOn" + std::to_string(level); }
+
 void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color,
                       std::string startText) {
   ff::addTextFieldKind(library, std::move(id), common::textLook(w, h, size, color), std::move(startText));

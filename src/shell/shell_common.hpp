@@ -18,6 +18,11 @@ using common::kSand;
 using common::kStone;
 using common::kWater;
 
+// The root's field that keeps a final result's score of a level (3 to 6) until its ending stores
+// it ("level3score"), and the root's flag that a score was handed on to it this visit.
+std::string keptScoreName(int level);
+std::string handedOnVar(int level);
+
 // A text field: its text drawn in the look's box at the look's size and colour. Plain words on
 // a light panel are such a field with its words as the starting text.
 void addTextFieldKind(KindLibrary& library, std::string id, float w, float h, float size, uint32_t color = kInk,
