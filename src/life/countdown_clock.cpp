@@ -1,7 +1,7 @@
 // The countdown clock: ten seconds, a warning flash on the last five, then plays its parent on.
 #include "data/instance_names.hpp"
 #include "data/stage_clocks.hpp"
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 

@@ -10,7 +10,7 @@
 #include "data/day_dial_table.hpp"
 #include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 namespace {

@@ -1,6 +1,6 @@
 // The fish-loss clock: removes a fixed share of the pond's fish. The starvation stages and the
 // water stages use it with their own shares and seconds.
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 

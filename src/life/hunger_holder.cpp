@@ -5,7 +5,7 @@
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 namespace {

@@ -1,6 +1,6 @@
 #include "life/life.hpp"
 
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 

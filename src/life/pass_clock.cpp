@@ -1,5 +1,5 @@
 // The pass-through clock: lets a growth stage end after its seconds.
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 

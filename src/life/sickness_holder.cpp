@@ -4,7 +4,7 @@
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
 #include "data/sickness_schedule.hpp"
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 namespace {

@@ -1,6 +1,6 @@
 // The weight-loss clock of the first starvation stages: the pond's fish lose 5 or 10 in
 // weight, with no floor.
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 

@@ -5,7 +5,7 @@
 #include "data/hunger_schedule.hpp"
 #include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::life {
 

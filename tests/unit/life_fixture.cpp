@@ -1,6 +1,6 @@
 #include "life_fixture.hpp"
 
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 
 namespace ff::testing {
 namespace {

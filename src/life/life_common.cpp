@@ -1,4 +1,4 @@
-#include "life/common.hpp"
+#include "life/life_common.hpp"
 #include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
 
