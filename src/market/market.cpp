@@ -1,5 +1,6 @@
 #include "market/market.hpp"
 
+#include "data/farm_layout.hpp"
 #include "market/dialog.hpp"
 #include "market/trucks.hpp"
 
@@ -7,12 +8,11 @@ namespace ff::market {
 
 void registerKinds(KindLibrary& library) {
   registerDialogParts(library);
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= data::kFarmLevels; ++level) {
     library.add(feedTruck(level));
     library.add(medicineTruck(level));
-    // The tutorial farm has pond 1 only; the other farms carry dialogs for all three ponds.
-    int ponds = level == 1 ? 1 : 3;
-    for (int pond = 1; pond <= ponds; ++pond) {
+    // A farm carries dialogs for every pond it declares (the tutorial farm has pond 1 only).
+    for (int pond = 1; pond <= data::farmLevel(level).ponds; ++pond) {
       library.add(fishTruck(level, pond));
       library.add(fishSale(level, pond));
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "data/shell_layout.hpp"
+
 namespace ff::shell {
 namespace {
 
@@ -26,7 +28,7 @@ void settle(SlotStore& slots, ScoreSlot slot, std::optional<double> score) {
 ScoreSlot slotOfLevel(int level) {
   static constexpr ScoreSlot kSlots[] = {{"lvl2", "l2"}, {"lvl3", "l3"}, {"lvl4", "l4"},
                                          {"lvl5", "l5"}, {"lvl6", "l6"}, {"lvl1", "l1"}};
-  if (level < 1 || level > 6) level = 1;
+  if (level < 1 || level > data::kLevels) level = 1;
   return kSlots[level - 1];
 }
 
@@ -34,7 +36,7 @@ void storeBestScore(SlotStore& slots, ScoreSlot slot, double score) {
   if (!std::isfinite(score)) return;
   settle(slots, slot, score);
   // A best score of another level that could not be stored before is tried again now.
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= data::kLevels; ++level) {
     ScoreSlot other = slotOfLevel(level);
     if (other.slot != slot.slot || other.key != slot.key) settle(slots, other, std::nullopt);
   }
