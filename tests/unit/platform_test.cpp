@@ -240,9 +240,9 @@ TEST(RecordedSlots, AFlushLogsTheKeysWrittenToThatSlot) {
   EXPECT_EQ(slots.read("lvl3", "l3"), 12.5);
 }
 
-// The line says that the value is stored: it comes once the flush went through, and a flush
-// that failed logs none (the store says on stderr why it failed).
-TEST(RecordedSlots, OnlyAFlushThatWentThroughIsLogged) {
+// "store.flush" says that the value is stored: it comes once the flush went through, and a
+// flush that failed is logged as a failure (the store says on stderr why it failed).
+TEST(RecordedSlots, OnlyAFlushThatWentThroughIsLoggedAsStored) {
   scenario::TempFolder folder;
   HeadlessPlatform hp(folder.path());
   SlotStore& slots = *hp.platform.slots;
@@ -257,11 +257,11 @@ TEST(RecordedSlots, OnlyAFlushThatWentThroughIsLogged) {
   EXPECT_FALSE(slots.flush("lvl5"));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not store " + folder.path() + "/lvl5.slot"),
             std::string::npos);
-  EXPECT_EQ(lines(hp), Notes{});
+  EXPECT_EQ(loggedAtRename, 0u);
+  EXPECT_EQ(lines(hp), (Notes{"store.failed lvl5 l5 40"}));
   refuse = false;
   EXPECT_TRUE(slots.flush("lvl5"));
-  EXPECT_EQ(loggedAtRename, 0u);
-  EXPECT_EQ(lines(hp), (Notes{"store.flush lvl5 l5 40"}));
+  EXPECT_EQ(lines(hp), (Notes{"store.failed lvl5 l5 40", "store.flush lvl5 l5 40"}));
 }
 
 }  // namespace

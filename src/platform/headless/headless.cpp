@@ -41,14 +41,17 @@ void RecordingSlotStore::write(std::string_view slot, std::string_view key, doub
   written_.emplace_back(std::string(slot), std::string(key));
 }
 
+// A flush is logged once it went through, as "store.flush"; one that failed is logged as
+// "store.failed" with the values it could not store (the file store says on stderr why).
 bool RecordingSlotStore::flush(std::string_view slot) {
-  if (!inner_.flush(slot)) return false;
+  const bool stored = inner_.flush(slot);
+  const std::string what = stored ? "store.flush " : "store.failed ";
   for (const auto& [s, k] : written_) {
     if (s != slot) continue;
     auto value = inner_.read(s, k);
-    log_.add("store.flush " + s + " " + k + " " + (value ? formatNumber(*value) : std::string("absent")));
+    log_.add(what + s + " " + k + " " + (value ? formatNumber(*value) : std::string("absent")));
   }
-  return true;
+  return stored;
 }
 
 double ScriptedRandom::uniform() {
