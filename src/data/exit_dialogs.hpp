@@ -27,5 +27,9 @@ inline constexpr std::array<ExitDialog, 2> kExitDialogs{{
 inline constexpr double kDialogX = 500, kDialogY = 280, kDialogW = 600, kDialogH = 320;
 inline constexpr double kDialogButtonW = 96, kDialogButtonH = 64;
 inline constexpr double kDialogOkX = 150, kDialogCancelX = 354, kDialogButtonY = 220;
+// The detail line under the question, and the "Press Back again" line that stands a little below
+// the buttons' top once they are gone; both one size.
+inline constexpr double kDialogLineX = 20, kDialogDetailY = 150, kDialogAgainDy = 10;
+inline constexpr double kDialogLineW = 560, kDialogLineH = 36;
 
 }  // namespace ff::data

@@ -24,4 +24,13 @@ inline constexpr std::array<GoalCopy, 4> kGoals{{
 inline constexpr int kGoal1TickFrames = 38;
 inline constexpr int kGoal2TickFrames = 80;
 
+// The goal displays, their ticks and goal 2's kept profit, in the display's coordinates; the
+// kept profit's text is drawn centred on its line.
+inline constexpr double kGoalW = 280, kGoal1H = 50, kGoal2H = 95;
+inline constexpr double kGoalTickSize = 44;
+inline constexpr double kGoal1TickX = 230, kGoal1TickY = 3;
+inline constexpr double kGoal2TickX = 12, kGoal2TickY = 46;
+inline constexpr double kKeptProfitX = 150, kKeptProfitY = 70;
+inline constexpr double kKeptProfitW = 120, kKeptProfitH = 32, kKeptProfitRise = -16;
+
 }  // namespace ff::data

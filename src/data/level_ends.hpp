@@ -24,13 +24,22 @@ inline constexpr std::array<LevelEnd, 6> kLevelEnds{{
     {6, 35, "lvl6mc", 31, 30, true, "Level 6 finished"},
 }};
 
-// Where the chime clip stands on the level-end screen (top-left corner of its 120 x 120 box).
-inline constexpr double kChimeX = 740, kChimeY = 620;
+// Where the level-end animation's title and its swimming fish stand.
+inline constexpr double kEndTitleX = 350, kEndTitleY = 300, kEndTitleW = 900, kEndTitleH = 140;
+inline constexpr double kEndFishY = 500;
+
+// Where the chime clip stands on the level-end screen (top-left corner of its box).
+inline constexpr double kChimeX = 740, kChimeY = 620, kChimeSize = 120;
 
 inline constexpr const char* kChimeSound = "cring.mp3";
 inline constexpr int kChimeSoundFrame = 2;
 // Level 6's ending animation: placed on the chime clip's waiting frame, it plays the chime
 // clip on when it reaches its last frame.
 inline constexpr int kFinaleFrames = 250;
+// The ending animation covers the stage: on the chime clip it stands at the stage's origin.
+inline constexpr double kFinaleX = -kChimeX, kFinaleY = -kChimeY;
+inline constexpr double kFinaleTitleX = 300, kFinaleTitleY = 260, kFinaleTitleW = 1000, kFinaleTitleH = 140;
+inline constexpr double kFinaleThanksX = 400, kFinaleThanksY = 460, kFinaleThanksW = 800, kFinaleThanksH = 48;
+inline constexpr double kFinaleFishY = 600;
 
 }  // namespace ff::data

@@ -21,4 +21,9 @@ inline constexpr std::array<LevelIntro, 6> kLevelIntros{{
     {6, 200, "Level 6", "Goals: build a pond before day 30 and keep a profit of 10000."},
 }};
 
+// Where the intro's title, its line and its swimming fish stand.
+inline constexpr double kIntroTitleX = 400, kIntroTitleY = 260, kIntroTitleW = 800, kIntroTitleH = 140;
+inline constexpr double kIntroLineX = 200, kIntroLineY = 460, kIntroLineW = 1200, kIntroLineH = 48;
+inline constexpr double kIntroFishY = 620;
+
 }  // namespace ff::data

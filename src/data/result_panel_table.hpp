@@ -51,4 +51,18 @@ inline constexpr int kReportLossMood = 6;
 inline constexpr double kScoreOpenX = 180, kScoreOpenY = -120;
 inline constexpr double kScoreKeptX = 550, kScoreKeptY = -550;
 
+// A panel is drawn around its origin; its parts stand in those coordinates. Labels and figures
+// are drawn centred on their line (the rise lifts the box above the line).
+inline constexpr double kResultPanelW = 560, kResultPanelH = 400;
+inline constexpr double kResultPanelLeft = -kResultPanelW / 2, kResultPanelTop = -kResultPanelH / 2;
+inline constexpr double kResultTitleX = -260, kResultTitleY = -165;
+inline constexpr double kResultTitleW = 520, kResultTitleH = 48, kResultTitleRise = -24;
+inline constexpr double kResultStarsX = -260, kResultStarsY = -125, kResultStarsW = 240, kResultStarsH = 90;
+inline constexpr double kResultMoodX = -230, kResultMoodY = -20, kResultMoodSize = 150;
+inline constexpr double kResultLabelX = 10, kResultLabelW = 160, kResultLabelH = 36, kResultLabelRise = -18;
+inline constexpr double kResultFigureW = 100, kResultFigureH = 40, kResultFigureRise = -20;  // at kScoreOpenX
+inline constexpr double kResultFirstMoneyY = -55, kResultSecondMoneyY = 10;  // the score's line is kScoreOpenY
+inline constexpr double kResultButtonX = -45, kResultButtonY = 115;
+inline constexpr double kResultButtonW = 90, kResultButtonH = 60;
+
 }  // namespace ff::data

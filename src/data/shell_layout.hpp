@@ -43,5 +43,31 @@ inline constexpr double kScoreDisplayW = 140, kScoreDisplayH = 92;
 inline constexpr double kStarSize = 36;
 inline constexpr std::array<double, 3> kStarX{{12, 52, 92}};  // inside the display
 inline constexpr double kStarY = 48;
+inline constexpr double kBestScoreX = 0, kBestScoreY = 4, kBestScoreH = 40;  // the score inside the display
+
+// The rest of the main menu: title, tagline, the shelf behind the level buttons, the locked
+// covers of levels 2 to 6 (on the buttons' places), the "New" marker and the keys line.
+inline constexpr double kMenuTitleX = 350, kMenuTitleY = 120, kMenuTitleW = 900, kMenuTitleH = 120;
+inline constexpr double kMenuTaglineX = 350, kMenuTaglineY = 250, kMenuTaglineW = 900, kMenuTaglineH = 40;
+inline constexpr double kMenuShelfX = 180, kMenuShelfY = 330, kMenuShelfW = 1240, kMenuShelfH = 330;
+inline constexpr double kLockedSize = 96;
+inline constexpr double kMarkerW = 80, kMarkerH = 36;
+inline constexpr double kMenuKeysX = 350, kMenuKeysY = 820, kMenuKeysW = 900, kMenuKeysH = 36;
+
+// The start-up animation: title, loading line and the fish swimming across.
+inline constexpr double kStartupTitleX = 350, kStartupTitleY = 280, kStartupTitleW = 900, kStartupTitleH = 140;
+inline constexpr double kStartupLoadingX = 500, kStartupLoadingY = 600;
+inline constexpr double kStartupLoadingW = 600, kStartupLoadingH = 40;
+inline constexpr double kStartupFishY = 480;
+
+// The menu route animation: its caption and coin.
+inline constexpr double kRouteCaptionX = 400, kRouteCaptionY = 360, kRouteCaptionW = 800, kRouteCaptionH = 100;
+inline constexpr double kRouteCoinX = 760, kRouteCoinY = 500, kRouteCoinSize = 80;
+
+// The fish that swims across the start-up, intro, level-end and ending screens.
+inline constexpr double kSwimmingFishW = 120, kSwimmingFishH = 60;
+
+// The root's hidden fields that keep the final results' scores.
+inline constexpr double kKeptScoreW = 200, kKeptScoreH = 40;
 
 }  // namespace ff::data

@@ -37,23 +37,25 @@ void registerExitDialogs(KindLibrary& library) {
   auto w = static_cast<float>(data::kDialogButtonW), h = static_cast<float>(data::kDialogButtonH);
   addButtonKind(library, "shell.dialog.ok", "OK", w, h);
   addButtonKind(library, "shell.dialog.cancel", "Cancel", w, h);
-  addTextFieldKind(library, "shell.dialog.again", 560, 36, 24, kInk, "Press Back again to close.");
+  addTextFieldKind(library, "shell.dialog.again", data::kDialogLineW, data::kDialogLineH, 24, kInk,
+                   "Press Back again to close.");
   for (const auto& row : data::kExitDialogs) {
     std::string base = std::string("shell.") + row.instance;
     addLookKind(library, base + ".panel",
                 Look{0, 0, static_cast<float>(data::kDialogW), static_cast<float>(data::kDialogH), pictures::kPanel,
                      kSand, row.question, 44});
-    addTextFieldKind(library, base + ".detail", 560, 36, 26, kInk, row.detail);
+    addTextFieldKind(library, base + ".detail", data::kDialogLineW, data::kDialogLineH, 26, kInk, row.detail);
 
     KindBuilder b(base);
     b.frames(3);
     b.child("", base + ".panel", 2, 3, data::kDialogX, data::kDialogY);
-    b.child("", base + ".detail", 2, 3, data::kDialogX + 20, data::kDialogY + 150);
+    b.child("", base + ".detail", 2, 3, data::kDialogX + data::kDialogLineX, data::kDialogY + data::kDialogDetailY);
     b.child(data::names::kOkButton, "shell.dialog.ok", 2, 2, data::kDialogX + data::kDialogOkX,
             data::kDialogY + data::kDialogButtonY);
     b.child("close1btn", "shell.dialog.cancel", 2, 2, data::kDialogX + data::kDialogCancelX,
             data::kDialogY + data::kDialogButtonY);
-    b.child("", "shell.dialog.again", 3, 3, data::kDialogX + 20, data::kDialogY + data::kDialogButtonY + 10);
+    b.child("", "shell.dialog.again", 3, 3, data::kDialogX + data::kDialogLineX,
+            data::kDialogY + data::kDialogButtonY + data::kDialogAgainDy);
     b.stopAt(1);
     b.stopAt(2, [ok = row.ok](Clip& c) { wireButtons(c, ok); });
     b.stopAt(3);

@@ -8,14 +8,16 @@
 namespace ff::shell {
 
 void registerFinale(KindLibrary& library) {
-  addLookKind(library, "shell.finale.title", Look{0, 0, 1000, 140, pictures::kTitle, kSand, "The End", 88});
-  addLookKind(library, "shell.finale.thanks", words(800, 48, "Thank you for playing Fish Farm.", 34, kSand));
+  addLookKind(library, "shell.finale.title",
+              Look{0, 0, data::kFinaleTitleW, data::kFinaleTitleH, pictures::kTitle, kSand, "The End", 88});
+  addLookKind(library, "shell.finale.thanks",
+              words(data::kFinaleThanksW, data::kFinaleThanksH, "Thank you for playing Fish Farm.", 34, kSand));
 
   KindBuilder b("shell.finale");
   b.frames(data::kFinaleFrames).look(backdrop(kWater));
-  b.child("", "shell.finale.title", 1, data::kFinaleFrames, 300, 260);
-  b.child("", "shell.finale.thanks", 1, data::kFinaleFrames, 400, 460);
-  addSwimmingFish(b, data::kFinaleFrames, 600);
+  b.child("", "shell.finale.title", 1, data::kFinaleFrames, data::kFinaleTitleX, data::kFinaleTitleY);
+  b.child("", "shell.finale.thanks", 1, data::kFinaleFrames, data::kFinaleThanksX, data::kFinaleThanksY);
+  addSwimmingFish(b, data::kFinaleFrames, data::kFinaleFishY);
   b.stopAt(data::kFinaleFrames, [](Clip& c) { c.parent().play(); });
   library.add(b.build());
 }

@@ -15,7 +15,7 @@ constexpr const char* kGoal2TickKind = "shell.goal2.tick";
 constexpr const char* kKeptProfitKind = "shell.goal2.keptprofit";
 
 constexpr uint32_t kGoalColour = 0xFFF8E1E6;
-constexpr Look kTickLook{0, 0, 44, 44, pictures::kMarker, common::kLeaf, "Done", 16};
+constexpr Look kTickLook{0, 0, data::kGoalTickSize, data::kGoalTickSize, pictures::kMarker, common::kLeaf, "Done", 16};
 
 // A tick plays by itself from its first frame and sets its goal's flag on the farm screen,
 // its grand-parent, on its last frame.
@@ -35,8 +35,8 @@ ClipKind goal1Kind(const data::GoalCopy& row) {
       .stopAt(1)
       .stopAt(2)
       .script(3, [](Clip& c) { c.stopAt(2); })
-      .child("goaltick1", kGoal1TickKind, 2, 3, 230, 3)
-      .look({0, 0, 280, 50, pictures::kPanel, kGoalColour, row.goal1Words, 20})
+      .child("goaltick1", kGoal1TickKind, 2, 3, data::kGoal1TickX, data::kGoal1TickY)
+      .look({0, 0, data::kGoalW, data::kGoal1H, pictures::kPanel, kGoalColour, row.goal1Words, 20})
       .build();
 }
 
@@ -52,9 +52,9 @@ ClipKind goal2Kind(const data::GoalCopy& row) {
               })
       .script(5, [](Clip& c) { c.playFrom(1); })
       .stopAt(6)
-      .child("cprofit", kKeptProfitKind, 1, 6, 150, 70)
-      .child("centang1", kGoal2TickKind, 6, 6, 12, 46)
-      .look({0, 0, 280, 95, pictures::kPanel, kGoalColour, row.goal2Words, 20})
+      .child("cprofit", kKeptProfitKind, 1, 6, data::kKeptProfitX, data::kKeptProfitY)
+      .child("centang1", kGoal2TickKind, 6, 6, data::kGoal2TickX, data::kGoal2TickY)
+      .look({0, 0, data::kGoalW, data::kGoal2H, pictures::kPanel, kGoalColour, row.goal2Words, 20})
       .build();
 }
 
@@ -91,7 +91,8 @@ void registerGoals(KindLibrary& library) {
   library.add(tickKind(kGoal2TickKind, data::kGoal2TickFrames, data::names::kSecondGoalText));
   library.add(KindBuilder(kKeptProfitKind)
                   .textField("0")
-                  .look({0, -16, 120, 32, pictures::kText, common::kCharcoal, "", 24})
+                  .look({0, data::kKeptProfitRise, data::kKeptProfitW, data::kKeptProfitH, pictures::kText,
+                         common::kCharcoal, "", 24})
                   .build());
   for (const auto& row : data::kGoals) {
     library.add(goal1Kind(row));

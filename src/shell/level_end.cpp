@@ -11,12 +11,12 @@ namespace ff::shell {
 void registerLevelEnds(KindLibrary& library) {
   for (const auto& row : data::kLevelEnds) {
     std::string title = kinds::levelled("shell.ending.title", row.level);
-    addLookKind(library, title, Look{0, 0, 900, 140, pictures::kTitle, kSand, row.title, 96});
+    addLookKind(library, title, Look{0, 0, data::kEndTitleW, data::kEndTitleH, pictures::kTitle, kSand, row.title, 96});
 
     KindBuilder b(kinds::levelled("shell.ending", row.level));
     b.frames(row.endingFrames).look(backdrop(kDeepWater));
-    b.child("", title, 1, row.endingFrames, 350, 300);
-    addSwimmingFish(b, row.endingFrames, 500);
+    b.child("", title, 1, row.endingFrames, data::kEndTitleX, data::kEndTitleY);
+    addSwimmingFish(b, row.endingFrames, data::kEndFishY);
     b.stopAt(row.endingFrames, [chime = row.chime](Clip& c) { c.parent().child(chime).play(); });
     library.add(b.build());
   }

@@ -12,14 +12,15 @@ void registerLevelIntros(KindLibrary& library) {
   for (const auto& row : data::kLevelIntros) {
     std::string title = kinds::levelled("shell.intro.title", row.level);
     std::string line = kinds::levelled("shell.intro.line", row.level);
-    addLookKind(library, title, Look{0, 0, 800, 140, pictures::kTitle, kSand, row.title, 110});
-    addLookKind(library, line, words(1200, 48, row.line, 34, kSand));
+    addLookKind(library, title,
+                Look{0, 0, data::kIntroTitleW, data::kIntroTitleH, pictures::kTitle, kSand, row.title, 110});
+    addLookKind(library, line, words(data::kIntroLineW, data::kIntroLineH, row.line, 34, kSand));
 
     KindBuilder b = rootMovingAnimation(kinds::levelled("shell.intro", row.level), row.frames);
     b.look(backdrop(kWater));
-    b.child("", title, 1, row.frames, 400, 260);
-    b.child("", line, 1, row.frames, 200, 460);
-    addSwimmingFish(b, row.frames, 620);
+    b.child("", title, 1, row.frames, data::kIntroTitleX, data::kIntroTitleY);
+    b.child("", line, 1, row.frames, data::kIntroLineX, data::kIntroLineY);
+    addSwimmingFish(b, row.frames, data::kIntroFishY);
     library.add(b.build());
   }
 }

@@ -50,19 +50,25 @@ void applyUnlockRule(Clip& menu, SlotStore* slots) {
 }
 
 void registerMainMenu(KindLibrary& library) {
-  addLookKind(library, "shell.menu.title", Look{0, 0, 900, 120, pictures::kTitle, kSand, "Fish Farm", 88});
+  addLookKind(library, "shell.menu.title",
+              Look{0, 0, data::kMenuTitleW, data::kMenuTitleH, pictures::kTitle, kSand, "Fish Farm", 88});
   addLookKind(library, "shell.menu.tagline",
-              words(900, 40, "Raise fish, sell them and beat your best score on six farms.", 28, kSand));
-  addLookKind(library, "shell.menu.shelf", Look{0, 0, 1240, 330, pictures::kPanel, kMist, "", 0});
-  addLookKind(library, "shell.menu.locked", Look{0, 0, 96, 96, pictures::kPanel, kStone, "Locked", 20});
-  addLookKind(library, "shell.menu.new", Look{0, 0, 80, 36, pictures::kMarker, kGold, "New", 22});
-  addLookKind(library, "shell.menu.keys", words(900, 36, "Esc: back  F1: menu  F2: home  F11: full screen", 24, kSand));
+              words(data::kMenuTaglineW, data::kMenuTaglineH,
+                    "Raise fish, sell them and beat your best score on six farms.", 28, kSand));
+  addLookKind(library, "shell.menu.shelf",
+              Look{0, 0, data::kMenuShelfW, data::kMenuShelfH, pictures::kPanel, kMist, "", 0});
+  addLookKind(library, "shell.menu.locked",
+              Look{0, 0, data::kLockedSize, data::kLockedSize, pictures::kPanel, kStone, "Locked", 20});
+  addLookKind(library, "shell.menu.new",
+              Look{0, 0, data::kMarkerW, data::kMarkerH, pictures::kMarker, kGold, "New", 22});
+  addLookKind(library, "shell.menu.keys",
+              words(data::kMenuKeysW, data::kMenuKeysH, "Esc: back  F1: menu  F2: home  F11: full screen", 24, kSand));
 
   KindBuilder b("shell.mainmenu");
   b.look(backdrop(kWater));
-  b.child("", "shell.menu.title", 1, 1, 350, 120);
-  b.child("", "shell.menu.tagline", 1, 1, 350, 250);
-  b.child("", "shell.menu.shelf", 1, 1, 180, 330);
+  b.child("", "shell.menu.title", 1, 1, data::kMenuTitleX, data::kMenuTitleY);
+  b.child("", "shell.menu.tagline", 1, 1, data::kMenuTaglineX, data::kMenuTaglineY);
+  b.child("", "shell.menu.shelf", 1, 1, data::kMenuShelfX, data::kMenuShelfY);
   for (int level = 2; level <= data::kLevels; ++level)
     b.child("", "shell.menu.locked", 1, 1, data::kMenuColumns[level - 1].x, data::kLevelButtonY);
   for (int level = 1; level <= data::kLevels; ++level) {
@@ -72,7 +78,7 @@ void registerMainMenu(KindLibrary& library) {
     b.child(numbered("nilailv", level), kinds::levelled("shell.stardisplay", level), 1, 1, x + data::kScoreDisplayDx,
             data::kScoreDisplayY);
   }
-  b.child("", "shell.menu.keys", 1, 1, 350, 820);
+  b.child("", "shell.menu.keys", 1, 1, data::kMenuKeysX, data::kMenuKeysY);
   b.stopAt(1, [](Clip& menu) {
     Stage* stage = &menu.stage();
     for (int level = 1; level <= data::kLevels; ++level) {

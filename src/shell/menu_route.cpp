@@ -8,14 +8,16 @@
 namespace ff::shell {
 
 void registerMenuRoute(KindLibrary& library) {
-  addLookKind(library, "shell.route.caption",
-              Look{0, 0, 800, 100, pictures::kTitle, kSand, "Off to the main menu", 56});
-  addLookKind(library, "shell.route.coin", Look{0, 0, 80, 80, pictures::kCoin, kGold, "", 0});
+  addLookKind(
+      library, "shell.route.caption",
+      Look{0, 0, data::kRouteCaptionW, data::kRouteCaptionH, pictures::kTitle, kSand, "Off to the main menu", 56});
+  addLookKind(library, "shell.route.coin",
+              Look{0, 0, data::kRouteCoinSize, data::kRouteCoinSize, pictures::kCoin, kGold, "", 0});
 
   KindBuilder b = rootMovingAnimation("shell.route", data::kRouteFrames);
   b.look(backdrop(kWater));
-  b.child("", "shell.route.caption", 1, data::kRouteFrames, 400, 360);
-  b.child("", "shell.route.coin", 1, data::kRouteFrames, 760, 500);
+  b.child("", "shell.route.caption", 1, data::kRouteFrames, data::kRouteCaptionX, data::kRouteCaptionY);
+  b.child("", "shell.route.coin", 1, data::kRouteFrames, data::kRouteCoinX, data::kRouteCoinY);
   library.add(b.build());
 }
 

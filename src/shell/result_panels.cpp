@@ -34,11 +34,19 @@ using common::kCharcoal;
 using common::kPaper;
 
 // The panel is drawn around its origin; the farm places it in the middle of the stage.
-constexpr Look kPanelLook{-280, -200, 560, 400, pictures::kPanel, kPaper, "", 0};
-constexpr double kLabelX = 10;
+constexpr Look kPanelLook{data::kResultPanelLeft,
+                          data::kResultPanelTop,
+                          data::kResultPanelW,
+                          data::kResultPanelH,
+                          pictures::kPanel,
+                          kPaper,
+                          "",
+                          0};
+constexpr double kLabelX = data::kResultLabelX;
 constexpr double kFieldX = data::kScoreOpenX;
-constexpr double kScoreY = data::kScoreOpenY, kFirstMoneyY = -55, kSecondMoneyY = 10;
-constexpr double kButtonX = -45, kButtonY = 115;
+constexpr double kScoreY = data::kScoreOpenY, kFirstMoneyY = data::kResultFirstMoneyY;
+constexpr double kSecondMoneyY = data::kResultSecondMoneyY;
+constexpr double kButtonX = data::kResultButtonX, kButtonY = data::kResultButtonY;
 
 // ---------------------------------------------------------------- the panel's memory
 // An opener writes its three figures into the panel and plays it, whatever the panel is doing.
@@ -305,9 +313,9 @@ void placeLabel(KindBuilder& b, const char* words, double x, double y, const cha
 
 // The parts every panel has. In `sukses2` only the kept profit shows.
 void placeParts(KindBuilder& b, const Labels& words, bool finalOfGoals, const char* keepKind) {
-  placeLabel(b, words.title, -260, -165, kTitleKind);
-  b.child("starmc", kStarsKind, 1, 4, -260, -125);
-  b.child("catt", kMoodKind, 1, 4, -230, -20);
+  placeLabel(b, words.title, data::kResultTitleX, data::kResultTitleY, kTitleKind);
+  b.child("starmc", kStarsKind, 1, 4, data::kResultStarsX, data::kResultStarsY);
+  b.child("catt", kMoodKind, 1, 4, data::kResultMoodX, data::kResultMoodY);
   placeLabel(b, words.score, kLabelX, kScoreY);
   b.child(data::names::kReportScore, kFigureKind, 1, 4, kFieldX, kScoreY);
   if (finalOfGoals) {
@@ -350,16 +358,30 @@ ClipKind harvestReportKind(std::string id) {
 }
 
 void registerParts(KindLibrary& lib) {
-  ff::addTextFieldKind(lib, kFigureKind, {0, -20, 100, 40, pictures::kText, kCharcoal, "", 30}, "0");
-  ff::addTextFieldKind(lib, kLabelKind, {0, -18, 160, 36, pictures::kText, kCharcoal, "", 24});
-  ff::addTextFieldKind(lib, kTitleKind, {0, -24, 520, 48, pictures::kText, kCharcoal, "", 36});
+  ff::addTextFieldKind(
+      lib, kFigureKind,
+      {0, data::kResultFigureRise, data::kResultFigureW, data::kResultFigureH, pictures::kText, kCharcoal, "", 30},
+      "0");
+  ff::addTextFieldKind(
+      lib, kLabelKind,
+      {0, data::kResultLabelRise, data::kResultLabelW, data::kResultLabelH, pictures::kText, kCharcoal, "", 24});
+  ff::addTextFieldKind(
+      lib, kTitleKind,
+      {0, data::kResultTitleRise, data::kResultTitleW, data::kResultTitleH, pictures::kText, kCharcoal, "", 36});
   // Star picture: frame 1 no star up to frame 4 the most stars. Mood: frames 2 to 6.
-  lib.add(
-      KindBuilder(kStarsKind).frames(4).stopAt(1).look({0, 0, 240, 90, pictures::kStars, 0xF2C200FF, "", 0}).build());
-  lib.add(
-      KindBuilder(kMoodKind).frames(6).stopAt(1).look({0, 0, 150, 150, pictures::kMood, 0x4A90D9FF, "", 0}).build());
+  lib.add(KindBuilder(kStarsKind)
+              .frames(4)
+              .stopAt(1)
+              .look({0, 0, data::kResultStarsW, data::kResultStarsH, pictures::kStars, 0xF2C200FF, "", 0})
+              .build());
+  lib.add(KindBuilder(kMoodKind)
+              .frames(6)
+              .stopAt(1)
+              .look({0, 0, data::kResultMoodSize, data::kResultMoodSize, pictures::kMood, 0x4A90D9FF, "", 0})
+              .build());
   auto button = [&](const char* id, const char* words) {
-    ff::addButtonKind(lib, id, common::buttonLook(90, 60, words, 24, common::kLeaf));
+    ff::addButtonKind(lib, id,
+                      common::buttonLook(data::kResultButtonW, data::kResultButtonH, words, 24, common::kLeaf));
   };
   button(kOkKind, "OK");
   button(kKeepKind, "Keep");

@@ -62,7 +62,7 @@ void enterStep(Clip& root, int step) {
 }  // namespace
 
 void registerRoot(KindLibrary& library) {
-  addTextFieldKind(library, "shell.scorefield", 200, 40, 24);
+  addTextFieldKind(library, "shell.scorefield", data::kKeptScoreW, data::kKeptScoreH, 24);
 
   KindBuilder b("root");
   b.frames(data::kRootSteps).look(backdrop(kDeepWater));

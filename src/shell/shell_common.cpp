@@ -2,6 +2,7 @@
 
 #include "common/looks.hpp"
 #include "data/picture_names.hpp"
+#include "data/shell_layout.hpp"
 
 namespace ff::shell {
 
@@ -39,9 +40,8 @@ KindBuilder rootMovingAnimation(std::string id, int frames) {
 namespace ff::shell {
 
 void addSwimmingFish(KindBuilder& b, int frames, double y) {
-  constexpr double kFishWidth = 120;
-  double from = -kFishWidth;
-  double by = (kStageWidth + kFishWidth) / frames;
+  double from = -data::kSwimmingFishW;
+  double by = (kStageWidth + data::kSwimmingFishW) / frames;
   b.child("fish", "shell.fish", 1, frames, from, y);
   for (int f = 2; f < frames; ++f) b.script(f, [from, by, f](Clip& c) { c.child("fish").setX(from + (f - 1) * by); });
 }

@@ -26,14 +26,14 @@ void showBestScore(Clip& display, const data::StarBands& row) {
 
 void registerStarDisplays(KindLibrary& library) {
   float star = static_cast<float>(data::kStarSize);
-  addTextFieldKind(library, "shell.stardisplay.score", static_cast<float>(data::kScoreDisplayW), 40, 26);
+  addTextFieldKind(library, "shell.stardisplay.score", static_cast<float>(data::kScoreDisplayW), data::kBestScoreH, 26);
   addLookKind(library, "shell.stardisplay.star", Look{0, 0, star, star, pictures::kStar, kGold, "", 0});
   addLookKind(library, "shell.stardisplay.socket", Look{0, 0, star, star, pictures::kStar, kStone, "", 0});
   for (const auto& row : data::kStarBands) {
     KindBuilder b(kinds::levelled("shell.stardisplay", row.level));
     b.look(Look{0, 0, static_cast<float>(data::kScoreDisplayW), static_cast<float>(data::kScoreDisplayH),
                 pictures::kPanel, kSand, "", 0});
-    b.child("nilailvl1tt", "shell.stardisplay.score", 1, 1, 0, 4);
+    b.child("nilailvl1tt", "shell.stardisplay.score", 1, 1, data::kBestScoreX, data::kBestScoreY);
     for (int i = 0; i < 3; ++i) b.child("", "shell.stardisplay.socket", 1, 1, data::kStarX[i], data::kStarY);
     for (int i = 0; i < 3; ++i)
       b.child("bintang" + std::to_string(i + 1), "shell.stardisplay.star", 1, 1, data::kStarX[i], data::kStarY);

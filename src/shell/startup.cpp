@@ -8,15 +8,18 @@
 namespace ff::shell {
 
 void registerStartup(KindLibrary& library) {
-  addLookKind(library, "shell.fish", Look{0, 0, 120, 60, pictures::kFish, kGold, "", 0});
-  addLookKind(library, "shell.startup.title", Look{0, 0, 900, 140, pictures::kTitle, kSand, "Fish Farm", 104});
-  addLookKind(library, "shell.startup.loading", words(600, 40, "Filling the ponds...", 30, kSand));
+  addLookKind(library, "shell.fish",
+              Look{0, 0, data::kSwimmingFishW, data::kSwimmingFishH, pictures::kFish, kGold, "", 0});
+  addLookKind(library, "shell.startup.title",
+              Look{0, 0, data::kStartupTitleW, data::kStartupTitleH, pictures::kTitle, kSand, "Fish Farm", 104});
+  addLookKind(library, "shell.startup.loading",
+              words(data::kStartupLoadingW, data::kStartupLoadingH, "Filling the ponds...", 30, kSand));
 
   KindBuilder b = rootMovingAnimation("shell.startup", data::kStartupFrames);
   b.look(backdrop(kDeepWater));
-  b.child("", "shell.startup.title", 1, data::kStartupFrames, 350, 280);
-  b.child("", "shell.startup.loading", 1, data::kStartupFrames, 500, 600);
-  addSwimmingFish(b, data::kStartupFrames, 480);
+  b.child("", "shell.startup.title", 1, data::kStartupFrames, data::kStartupTitleX, data::kStartupTitleY);
+  b.child("", "shell.startup.loading", 1, data::kStartupFrames, data::kStartupLoadingX, data::kStartupLoadingY);
+  addSwimmingFish(b, data::kStartupFrames, data::kStartupFishY);
   library.add(b.build());
 }
 
