@@ -3,6 +3,7 @@
 #include "data/day_dial_table.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/life_layout.hpp"
 #include "data/picture_names.hpp"
 #include "life/life_common.hpp"
 
@@ -13,14 +14,15 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   const int last = data::kDialDayEnd;
   KindBuilder b(kinds::dayDial(row.level));
   b.frames(last);
-  b.look(Look{0, 0, 150, 150, pictures::kDial, 0xF4E6B8FF, "Day", 18});
-  b.child(data::names::kDayText, kTextKind, 1, last, 50, 58).text(data::kFirstDay);
-  b.child("brtt", kSmallTextKind, 1, last, 8, 124).text(data::kNoGain);
-  b.child("brtt2", kSmallTextKind, 1, last, 55, 124).text(data::kNoGain);
-  b.child("brtt3", kSmallTextKind, 1, last, 102, 124).text(data::kNoGain);
+  b.look(Look{0, 0, data::kDialSize, data::kDialSize, pictures::kDial, 0xF4E6B8FF, "Day", 18});
+  b.child(data::names::kDayText, kTextKind, 1, last, data::kDialDayX, data::kDialDayY).text(data::kFirstDay);
+  b.child("brtt", kSmallTextKind, 1, last, data::kDialGain1X, data::kDialGainY).text(data::kNoGain);
+  b.child("brtt2", kSmallTextKind, 1, last, data::kDialGain2X, data::kDialGainY).text(data::kNoGain);
+  b.child("brtt3", kSmallTextKind, 1, last, data::kDialGain3X, data::kDialGainY).text(data::kNoGain);
   // One clock for the day's twelve steps; the end-of-day frame has none, so going back to the
   // first step makes the next day's clock.
-  b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, 50, 90);
+  b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, data::kDialClockX,
+          data::kDialClockY);
   for (int f = data::kDialFirstStep; f < last; ++f) b.stopAt(f);
   const int limit = row.dayLimit;
   b.stopAt(last, [limit](Clip& dial) {

@@ -4,6 +4,7 @@
 #include "data/hunger_schedule.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/life_layout.hpp"
 #include "data/picture_names.hpp"
 #include "life/life_common.hpp"
 
@@ -31,11 +32,12 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
   const int last = data::kHungerClosing;
   KindBuilder b(kinds::hungerHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, 120, 30, pictures::kPanel, 0xCFE8C0FF, "Growth", 14});
-  b.child("bonusw", kSmallTextKind, 1, last, 74, 6).text("+0");
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kPanel, 0xCFE8C0FF, "Growth", 14});
+  b.child("bonusw", kSmallTextKind, 1, last, data::kHolderCaptionX, data::kHolderCaptionY).text("+0");
   // Every resting frame is its own placement: each arrival makes a fresh clock.
   for (const auto& rest : data::kHungerRests)
-    b.child(data::names::kClockHolder, restClock(library, row, rest), rest.frame, rest.frame, 0, 34);
+    b.child(data::names::kClockHolder, restClock(library, row, rest), rest.frame, rest.frame, data::kHolderClockX,
+            data::kHolderClockY);
 
   if (row.zeroGainWhenIdle)
     b.stopAt(1, [gain](Clip& h) { h.parent().child(data::names::kDayDial).child(gain).setNumber(0); });

@@ -1,5 +1,6 @@
 #include "life/life_common.hpp"
 #include "data/instance_names.hpp"
+#include "data/life_layout.hpp"
 #include "data/pond_fields.hpp"
 
 #include "common/looks.hpp"
@@ -13,20 +14,23 @@ std::string signedText(char sign, double amount) { return std::string(1, sign) +
 
 void registerBasics(KindLibrary& library) {
   if (library.contains(kTextKind)) return;
-  addTextFieldKind(library, kTextKind, common::textLook(56, 24, 20, common::kSlate));
-  addTextFieldKind(library, kSmallTextKind, common::textLook(40, 18, 14, common::kSlate));
+  addTextFieldKind(library, kTextKind, common::textLook(data::kLifeTextW, data::kLifeTextH, 20, common::kSlate));
+  addTextFieldKind(library, kSmallTextKind,
+                   common::textLook(data::kLifeSmallTextW, data::kLifeSmallTextH, 14, common::kSlate));
   // The countdown's warning: waits hidden on frame 1, flashes once when played.
   KindBuilder rush(kRushKind);
   hiddenUntilPlayed(rush, data::kRushFrames);
-  library.add(rush.look(Look{0, -22, 60, 20, pictures::kMarker, 0xE04030FF, "Hurry!", 14}).build());
+  library.add(
+      rush.look(Look{0, data::kRushRise, data::kRushW, data::kRushH, pictures::kMarker, 0xE04030FF, "Hurry!", 14})
+          .build());
 }
 
 ClipKind buildStageClock(ClockSpec spec) {
   auto shared = std::make_shared<const ClockSpec>(std::move(spec));
   KindBuilder b(shared->id);
-  b.child(data::names::kClockRush, kRushKind, 1, 1, 0, 0);
-  b.child(data::names::kClockText, kSmallTextKind, 1, 1, 4, 3).text(shared->startText);
-  b.look(Look{0, 0, 48, 24, pictures::kClock, 0xFFFFFFFF, "", 0});
+  b.child(data::names::kClockRush, kRushKind, 1, 1, data::kClockRushX, data::kClockRushY);
+  b.child(data::names::kClockText, kSmallTextKind, 1, 1, data::kClockTextX, data::kClockTextY).text(shared->startText);
+  b.look(Look{0, 0, data::kClockW, data::kClockH, pictures::kClock, 0xFFFFFFFF, "", 0});
   b.script(1, [shared](Clip& c) {
     const int n = shared->seconds(c);
     TimerRef timer = c.addTimer(data::names::kDayTimer, data::kClockTickMs, n);

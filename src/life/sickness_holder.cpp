@@ -2,6 +2,7 @@
 // rate and raise it; the fifth stage repeats.
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/life_layout.hpp"
 #include "data/picture_names.hpp"
 #include "data/sickness_schedule.hpp"
 #include "life/life_common.hpp"
@@ -13,12 +14,13 @@ ClipKind sicknessHolder(KindLibrary& library, const data::SicknessCopy& row) {
   const int last = data::kSicknessLoopFrame;
   KindBuilder b(kinds::sicknessHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, 120, 30, pictures::kPanel, 0xF0D0C8FF, "Sickness %", 14});
-  b.child(data::names::kDeathRate, kSmallTextKind, 1, last, 80, 6).text(data::kDeathRateStart);
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kPanel, 0xF0D0C8FF, "Sickness %", 14});
+  b.child(data::names::kDeathRate, kSmallTextKind, 1, last, data::kDeathRateX, data::kDeathRateY)
+      .text(data::kDeathRateStart);
   for (size_t i = 0; i < data::kSicknessRests.size(); ++i) {
     const auto& clock = row.series->stages[i];
     b.child(data::names::kClockHolder, sicknessClock(library, row.pond, clock.seconds, clock.raise),
-            data::kSicknessRests[i], data::kSicknessRests[i], 0, 34);
+            data::kSicknessRests[i], data::kSicknessRests[i], data::kHolderClockX, data::kHolderClockY);
   }
   b.stopAt(1);
   b.script(data::kSicknessFirst, [](Clip& h) { h.child(data::names::kDeathRate).setText("1"); });

@@ -2,6 +2,7 @@
 // frame whose clock takes the stage's share of the fish; the last stages repeat.
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/life_layout.hpp"
 #include "data/picture_names.hpp"
 #include "data/water_schedule.hpp"
 #include "life/life_common.hpp"
@@ -14,12 +15,13 @@ ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
   const int last = form.loopFrame;
   KindBuilder b(kinds::waterHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, 120, 30, pictures::kPanel, 0xC0DCF0FF, "Water %", 14});
-  b.child("bonuswt", kSmallTextKind, 1, last, 74, 6).text(data::kWaterCaptionStart);
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kPanel, 0xC0DCF0FF, "Water %", 14});
+  b.child("bonuswt", kSmallTextKind, 1, last, data::kHolderCaptionX, data::kHolderCaptionY)
+      .text(data::kWaterCaptionStart);
   for (const auto& stage : form.stages) {
     const int seconds = row.series->secondsByShare[stage.share];
     b.child(data::names::kClockHolder, fishLossClock(library, row.pond, stage.share, seconds), stage.rest, stage.rest,
-            0, 34);
+            data::kHolderClockX, data::kHolderClockY);
   }
   b.stopAt(1);
   for (const auto& stage : form.stages) {
