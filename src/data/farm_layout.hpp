@@ -22,6 +22,10 @@ inline constexpr int kMaxPonds = 3;
 // Buttons: one size for all.
 inline constexpr double kButtonW = 90, kButtonH = 56;
 
+// Text fields: the farm's field (money, stocks, fish figures) and its small field.
+inline constexpr double kFieldW = 120, kFieldH = 32;
+inline constexpr double kSmallFieldW = 90, kSmallFieldH = 24;
+
 // Home positions of the farm's buttons: the layout puts them here at start, and every clip that
 // parks a button puts it back here.
 inline constexpr FarmPos kBuyFeedHome{1350, 115};
@@ -36,7 +40,9 @@ inline constexpr double kZoneInset = 10;  // a drop zone is the site less this m
 inline constexpr FarmPos kTopWeightMarkerAt{kSiteW - 100, 8};
 inline constexpr double kTopWeightMarkerW = 90, kTopWeightMarkerH = 26;
 inline constexpr FarmPos kBuildClipAt{140, 20};
+inline constexpr double kBuildClipW = 100, kBuildClipH = 80;
 inline constexpr FarmPos kWaterClipAt{10, 140};  // the first fill, the refill and the drain
+inline constexpr double kWaterClipW = 70, kWaterClipH = 60;
 inline constexpr FarmPos kFishCountAt{8, 18}, kFishWeightAt{8, 42};
 
 // One pond's names and places. Ponds 1, 2 and 3 add their suffix (data/pond_fields.hpp) to most

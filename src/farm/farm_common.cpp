@@ -28,8 +28,8 @@ void addButton(KindLibrary& library, std::string id, std::string_view caption) {
 
 void registerBasics(KindLibrary& library) {
   if (library.contains(kFieldKind)) return;
-  addTextFieldKind(library, kFieldKind, common::textLook(120, 32, 24, kInk));
-  addTextFieldKind(library, kSmallFieldKind, common::textLook(90, 24, 18, kInk));
+  addTextFieldKind(library, kFieldKind, common::textLook(data::kFieldW, data::kFieldH, 24, kInk));
+  addTextFieldKind(library, kSmallFieldKind, common::textLook(data::kSmallFieldW, data::kSmallFieldH, 18, kInk));
   addButton(library, kOkButtonKind, "OK");
 }
 

@@ -28,7 +28,7 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
   const data::PondLayout& pond = data::pondLayout(row.pond);
   KindBuilder b(buildClipKind(row.level, row.pond));
   b.frames(data::kBuildFrames);
-  b.look(Look{0, 0, 100, 80, pictures::kExcavator, kGold, "Building", 14});
+  b.look(Look{0, 0, data::kBuildClipW, data::kBuildClipH, pictures::kExcavator, kGold, "Building", 14});
   b.stopAt(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kBuildStarts, [row, &pond](Clip& c) {
     c.setVisible(true);

@@ -73,7 +73,7 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
   const char* caption = copy.role == WaterRole::Drain ? "Letting water out" : "Filling";
   KindBuilder b(std::move(id));
   b.frames(data::kWaterFrames);
-  b.look(Look{0, 0, 70, 60, pictures::kSplash, kWaterBlue, caption, 12});
+  b.look(Look{0, 0, data::kWaterClipW, data::kWaterClipH, pictures::kSplash, kWaterBlue, caption, 12});
   b.stopAt(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kWaterStarts, [copy, pond](Clip& c) {
     c.setVisible(true);
