@@ -25,8 +25,19 @@ struct FishSaleCopy {
 };
 
 inline constexpr double kSaleLoad = 750;         // fish per sale load
+inline constexpr double kLargestFinalLoad = 749; // a pond with more fish than this sells a sale load
 inline constexpr double kFullPriceWeight = 200;  // grams per fish for the full price
 inline constexpr double kSmallFishRate = 0.75;
+inline constexpr double kGramsPerKilogram = 1000;  // fish sell at 1 a kilogram (the full price)
+
+// The harvest's settlement. Whole farm (levels 1 and 2): the score is the money less this.
+inline constexpr double kWholeFarmDeduction = 500;
+// Pond cycle (levels 3 to 6): the cycle's cost is a base plus a price for each feeding, medicine
+// dose and water fill it counted.
+inline constexpr double kCycleBaseCost = 150;
+inline constexpr double kCycleCostPerFeeding = 13;
+inline constexpr double kCycleCostPerDose = 100;
+inline constexpr double kCycleCostPerFill = 10;
 
 inline constexpr Spot kSaleHandleHomes[] = {{700, 270}, {595, 375}, {920, 400}};
 

@@ -37,8 +37,8 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   Clip& count = farm.child(data::kFishCount + suffix);
   const double fish = count.number();
   const double weight = farm.child(data::kFishWeight + suffix).number();
-  const bool load = fish > 749 && fish <= row.cap;
-  const bool finalLoad = fish > 0 && fish <= 749;
+  const bool load = fish > data::kLargestFinalLoad && fish <= row.cap;
+  const bool finalLoad = fish > 0 && fish <= data::kLargestFinalLoad;
   const bool fullPrice = weight >= data::kFullPriceWeight;
   const bool smallFish = weight < data::kFullPriceWeight;
   if (!(load || finalLoad) || !(fullPrice || smallFish)) {  // nothing sold; the load stays where it lies
@@ -46,7 +46,8 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
     return;
   }
   const double sold = load ? data::kSaleLoad : fish;
-  double revenue = smallFish ? weight / 1000 * sold * data::kSmallFishRate : weight / 1000 * sold;
+  double revenue = smallFish ? weight / data::kGramsPerKilogram * sold * data::kSmallFishRate
+                             : weight / data::kGramsPerKilogram * sold;
   // A pond whose fish weigh less than nothing earns nothing rather than costing money.
   revenue = std::max(0.0, roundHalfUp(revenue));
   popUp(farm, data::kFishDown, row.pond, "-" + formatNumber(sold));

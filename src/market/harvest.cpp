@@ -28,8 +28,10 @@ void wholeFarmFormula(const Pond& p) {
   Clip& smoney = panel.child(data::names::kReportMoney);
   Clip& fmoney = panel.child(data::names::kReportFishValue);
   smoney.setText(p.farm.child(data::kMoney).text());
-  fmoney.setNumber(roundHalfUp(p.at(data::kFishCount).number() * p.at(data::kFishWeight).number() / 1000));
-  panel.child(data::names::kReportScore).setNumber(roundHalfUp(smoney.number() + (fmoney.number() - 500)));
+  fmoney.setNumber(
+      roundHalfUp(p.at(data::kFishCount).number() * p.at(data::kFishWeight).number() / data::kGramsPerKilogram));
+  panel.child(data::names::kReportScore)
+      .setNumber(roundHalfUp(smoney.number() + (fmoney.number() - data::kWholeFarmDeduction)));
   panel.play();
 }
 
@@ -43,7 +45,8 @@ void cycleFormula(Clip& dialog, const Pond& p) {
   Clip& feedings = p.counter("pakanx");
   Clip& doses = p.counter("obatx");
   Clip& fills = p.counter("airx");
-  smoney.setNumber(150 + 13 * feedings.number() + 100 * doses.number() + 10 * fills.number());
+  smoney.setNumber(data::kCycleBaseCost + data::kCycleCostPerFeeding * feedings.number() +
+                   data::kCycleCostPerDose * doses.number() + data::kCycleCostPerFill * fills.number());
   fmoney.setNumber(revenue.number());
   panel.child(data::names::kReportScore).setNumber(roundHalfUp(fmoney.number() - smoney.number()));
   for (Clip* c : {&revenue, &feedings, &doses, &fills}) c->setText("0");
