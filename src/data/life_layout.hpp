@@ -20,7 +20,7 @@ inline constexpr double kRushW = 60, kRushH = 20, kRushRise = -22;
 inline constexpr double kDialSize = 150;
 inline constexpr double kDialDayX = 50, kDialDayY = 58;
 inline constexpr double kDialGainY = 124;
-inline constexpr double kDialGain1X = 8, kDialGain2X = 55, kDialGain3X = 102;
+inline constexpr double kDialGainX[] = {8, 55, 102};  // ponds 1, 2 and 3
 inline constexpr double kDialClockX = 50, kDialClockY = 90;
 
 // The hunger, water and sickness holders: one panel size, their caption field on the panel and

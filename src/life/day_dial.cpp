@@ -5,6 +5,7 @@
 #include "data/kinds.hpp"
 #include "data/life_layout.hpp"
 #include "data/picture_names.hpp"
+#include "data/pond_fields.hpp"
 #include "life/life_common.hpp"
 
 namespace ff::life {
@@ -16,9 +17,8 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   b.frames(last);
   b.look(Look{0, 0, data::kDialSize, data::kDialSize, pictures::kDial, 0xF4E6B8FF, "Day", 18});
   b.child(data::names::kDayText, kTextKind, 1, last, data::kDialDayX, data::kDialDayY).text(data::kFirstDay);
-  b.child("brtt", kSmallTextKind, 1, last, data::kDialGain1X, data::kDialGainY).text(data::kNoGain);
-  b.child("brtt2", kSmallTextKind, 1, last, data::kDialGain2X, data::kDialGainY).text(data::kNoGain);
-  b.child("brtt3", kSmallTextKind, 1, last, data::kDialGain3X, data::kDialGainY).text(data::kNoGain);
+  for (const data::PondNames& p : data::kPonds)
+    b.child(p.dailyGain, kSmallTextKind, 1, last, data::kDialGainX[p.pond - 1], data::kDialGainY).text(data::kNoGain);
   // One clock for the day's twelve steps; the end-of-day frame has none, so going back to the
   // first step makes the next day's clock.
   b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, data::kDialClockX,
