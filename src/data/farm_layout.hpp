@@ -65,21 +65,28 @@ struct PondLayout {
   FarmPos site;
   FarmPos status;      // status panel: background, fish count, fish weight
   FarmPos popUps;      // fish gained, fish lost, weight gained, weight lost, two by two
-  FarmPos holders;     // hunger, water and sickness holders side by side
+  FarmPos holders;     // the hunger holder; the water and sickness holders follow it
+  FarmPos holderStep;  // from one holder to the next: a row, or a column
 };
 
+// Each pond's own readouts (its status panel, holders with their clocks, pop-up counters) stand
+// beside its own site, clear of every market dialog's truck, drop zone and items: pond 1's
+// holders in a column on its left (pond 2's fish crate waits under pond 1), pond 3's in a row
+// above it and its status panel under it (the truck stands at its lower left).
 inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
     {1, "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
-     {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {850, 336}, {450, 350}},
+     {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {700, 70}, {320, 130},
+     {0, 62}},
     {2, "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
-     {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650}},
+     {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650},
+     {130, 0}},
     {3, "build3btn", "build3", "kolam03", "jualx3", "pakanx3", "obatx3", "airx3",
-     {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1445, 380}, {1445, 455}, {880, 650}},
+     {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1070, 650}, {1075, 724}, {970, 354},
+     {125, 0}},
 }};
 inline const PondLayout& pondLayout(int pond) { return kPondLayouts[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }
 
-// Steps between the holders of one pond, and between the pop-up counters of one pond.
-inline constexpr double kHolderStep = 130;
+// Steps between the pop-up counters of one pond.
 inline constexpr double kPopUpDx = 70, kPopUpDy = 26;
 inline constexpr double kPopUpW = 64, kPopUpH = 24;
 inline constexpr double kStatusW = 150, kStatusH = 70;

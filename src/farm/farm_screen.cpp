@@ -202,11 +202,11 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
 
   // Schedule holders.
   b.child(name(data::names::kHungerStatus), kinds::hungerHolder(level, pond), 1, 1, p.holders.x, p.holders.y);
-  b.child(name(data::names::kWaterStatus), kinds::waterHolder(level, pond), 1, 1, p.holders.x + data::kHolderStep,
-          p.holders.y);
+  b.child(name(data::names::kWaterStatus), kinds::waterHolder(level, pond), 1, 1, p.holders.x + p.holderStep.x,
+          p.holders.y + p.holderStep.y);
   if (threePonds)
     b.child(name(data::names::kSicknessStatus), kinds::sicknessHolder(level, pond), 1, 1,
-            p.holders.x + 2 * data::kHolderStep, p.holders.y);
+            p.holders.x + 2 * p.holderStep.x, p.holders.y + 2 * p.holderStep.y);
 
   // Status panel.
   b.child(name(data::names::kStatusPanel), kStatusKind, 1, 1, p.status.x, p.status.y);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "data/farm_layout.hpp"
 #include "data/kinds.hpp"
+#include "data/life_layout.hpp"
 #include "game.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -29,6 +32,8 @@ class FarmScreen {
     Rect own = c.ownBox();
     return {own.x + stage_->globalX(c) - c.x(), own.y + stage_->globalY(c) - c.y(), own.w, own.h};
   }
+  // A box of the given size at the clip's place, for a clip that shows its words in a child.
+  Rect sizedAt(const Clip& c, double w, double h) const { return {stage_->globalX(c), stage_->globalY(c), w, h}; }
 
  private:
   KindLibrary library_;
@@ -257,6 +262,71 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
                                 << (top ? top->name() : "nothing");
       }
     }
+  }
+}
+
+// Each pond's own readouts stand by that pond: wholly on stage, within reach of its own site and
+// nearer to it than to any other pond's, on no other pond's readouts, on no button's home, and
+// clear of everything a market dialog shows on its armed frame (truck, drop zone, items) and of
+// the pond tools' handles, so that no visit hides what a pond shows.
+TEST(FarmLayout, PondReadoutsStandByTheirPondAndClearOfTheDialogs) {
+  constexpr double kReach = 130;  // from the site's edge to a readout's centre
+  auto distance = [](const Rect& r, double px, double py) {
+    const double dx = std::max({r.x - px, 0.0, px - (r.x + r.w)}), dy = std::max({r.y - py, 0.0, py - (r.y + r.h)});
+    return std::hypot(dx, dy);
+  };
+  for (int level = 1; level <= 6; ++level) {
+    FarmScreen screen(level);
+    Clip& farm = screen.farm();
+    const int ponds = data::farmLevel(level).ponds;
+    auto sited = [](int pond) {
+      const data::FarmPos at = data::pondLayout(pond).site;
+      return Rect{at.x, at.y, data::kSiteW, data::kSiteH};
+    };
+    // What must stay in sight, pond by pond; a holder keeps the room of its clocks under it.
+    std::vector<std::vector<std::pair<std::string, Rect>>> readouts(ponds + 1);
+    for (int pond = 1; pond <= ponds; ++pond) {
+      const std::string suffix = pond == 1 ? "" : "_" + std::to_string(pond);
+      for (const char* base : {"statusbg", "jmlikan", "brtikan"})
+        readouts[pond].push_back({base + suffix, screen.ownBoxOnStage(farm.child(base + suffix))});
+      for (const char* base : {"ikanplus", "ikanmin", "brtplus", "brtmin"})
+        readouts[pond].push_back(
+            {base + suffix, screen.sizedAt(farm.child(base + suffix), data::kPopUpW, data::kPopUpH)});
+      for (const char* base : {"statlapar", "statair", "statsakit"}) {
+        Clip& holder = farm.child(base + suffix);
+        if (holder.isNull()) continue;
+        Rect r = screen.ownBoxOnStage(holder);
+        r.h = std::max(r.h, data::kHolderClockY + data::kClockH);
+        readouts[pond].push_back({base + suffix, r});
+      }
+    }
+    std::vector<std::pair<std::string, Rect>> keepOff;
+    for (const auto& c : farm.children())
+      if (c->kind().button) keepOff.push_back({c->name(), screen.ownBoxOnStage(*c)});
+    for (const char* tool : {"kasihpakanmc", "kasihobatmc"})
+      if (Clip& t = farm.child(tool); !t.isNull())
+        keepOff.push_back({tool, screen.box(t.child(std::string(tool) == "kasihpakanmc" ? "kmakan" : "kobat"))});
+    for (const auto& c : farm.children()) {
+      if (c->kind().id.rfind("market.", 0) != 0) continue;
+      c->stopAt(28);
+      for (const auto& part : c->children())
+        if (part->visible()) keepOff.push_back({c->name() + "/" + part->name(), screen.box(*part)});
+      c->stopAt(1);
+    }
+    for (int pond = 1; pond <= ponds; ++pond)
+      for (const auto& [name, r] : readouts[pond]) {
+        const std::string where = name + " on level " + std::to_string(level);
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= kStageWidth && r.y + r.h <= kStageHeight) << where;
+        const double own = distance(sited(pond), r.cx(), r.cy());
+        EXPECT_LE(own, kReach) << where << " stands " << own << " from its pond";
+        for (int other = 1; other <= ponds; ++other) {
+          if (other == pond) continue;
+          EXPECT_LT(own, distance(sited(other), r.cx(), r.cy())) << where << " is nearer pond " << other;
+          for (const auto& [otherName, o] : readouts[other])
+            EXPECT_FALSE(r.overlaps(o)) << where << " over " << otherName;
+        }
+        for (const auto& [what, o] : keepOff) EXPECT_FALSE(r.overlaps(o)) << where << " under " << what;
+      }
   }
 }
 

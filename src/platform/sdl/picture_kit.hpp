@@ -66,6 +66,8 @@ void background(Canvas& cv, const Subject& s);
 // Ponds and the water (picture_ponds.cpp); kind is one of the pond picture names.
 void pond(Canvas& cv, const Subject& s, std::string_view kind);
 void splash(Canvas& cv, const Subject& s);
+void closedPlot(Canvas& cv, const Subject& s);  // overgrown and fenced: nothing to build here
+void pondMark(Canvas& cv, const Subject& s);    // a glowing ring round the site, its caption on a tag
 
 // Machines, goods and tools (picture_goods.cpp).
 void truck(Canvas& cv, const Subject& s);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "data/picture_names.hpp"
 
@@ -170,6 +171,56 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
     moved.y = y;
     pondTop(at, moved, kind);
   });
+}
+
+void closedPlot(Canvas& cv, const Subject& s) {
+  // Grey, overgrown ground behind a closed fence: no water, no stakes marking a pond to dig.
+  Painter& p = cv.paint;
+  const float cx = s.x + s.w / 2, cy = s.y + s.h / 2, rx = s.w / 2 - 6, ry = s.h / 2 - 8;
+  p.ellipse(cx, cy, rx, ry, Fill(Rgba{128, 138, 112, 255}, Rgba{104, 112, 92, 255}, cy - ry, cy + ry));
+  for (int i = 0; i < 14; ++i) {
+    const float a = float(i) * 2.39996f;  // spread round the plot
+    const float d = std::sqrt((float(i) + 0.5f) / 14.0f) * 0.8f;
+    const float wx = cx + rx * d * std::cos(a), wy = cy + ry * d * std::sin(a);
+    const Rgba weed = (i % 2 == 0) ? Rgba{86, 104, 70, 255} : Rgba{98, 116, 80, 255};
+    for (int blade = -1; blade <= 1; ++blade)
+      p.line({wx, wy}, {wx + float(blade) * 6, wy - 14 - float((i + blade) % 3) * 4}, 2.5f, weed);
+  }
+  const Rgba wood{120, 100, 80, 255}, dark = wood.darker(0.3);
+  const int posts = 16;
+  std::vector<Pt> top, bottom;
+  for (int i = 0; i <= posts; ++i) {
+    const float a = 2 * kPi * float(i) / float(posts);
+    top.push_back({cx + rx * std::sin(a), cy - ry * std::cos(a) - 16});
+    bottom.push_back({cx + rx * std::sin(a), cy - ry * std::cos(a) - 6});
+  }
+  p.polyline(top, 3, dark, true);
+  p.polyline(bottom, 3, dark, true);
+  for (int i = 0; i < posts; ++i) {
+    const float a = 2 * kPi * float(i) / float(posts);
+    const float px = cx + rx * std::sin(a), py = cy - ry * std::cos(a);
+    p.rect(px - 3, py - 24, 6, 26, Fill(wood.lighter(0.15), wood, py - 24, py + 2));
+  }
+  // A padlock on the fence's front.
+  const float lx = cx, ly = cy + ry - 12;
+  p.ring(lx, ly - 8, 8, 9, 3, Rgba{90, 90, 96, 255});
+  p.roundRect(lx - 12, ly - 6, 24, 20, 4, Fill(Rgba{150, 150, 158, 255}, Rgba{110, 110, 118, 255}, ly - 6, ly + 14));
+  p.circle(lx, ly + 3, 3, Rgba{50, 50, 56, 255});
+}
+
+void pondMark(Canvas& cv, const Subject& s) {
+  Painter& p = cv.paint;
+  const Rgba glow = colorOr(s, kGold);
+  const float cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+  for (int i = 3; i >= 1; --i)
+    p.ring(cx, cy, s.w / 2 + float(i) * 3, s.h / 2 + float(i) * 3, 6, glow.withAlpha(0.18 * (4 - i)));
+  p.ring(cx, cy, s.w / 2, s.h / 2, 5, glow);
+  if (s.caption.empty()) return;
+  const float size = captionSize(s, 20), tagW = size * 5, tagH = size * 1.5f;
+  const float tx = cx - tagW / 2, ty = s.y - tagH / 2;
+  p.shadow(tx + 1, ty + 3, tagW, tagH, tagH / 2, 4, kShadow);
+  p.roundRect(tx, ty, tagW, tagH, tagH / 2, Fill(glow.lighter(0.25), glow, ty, ty + tagH));
+  words(cv, s.caption, tx, ty, tagW, tagH, size, kInk);
 }
 
 void splash(Canvas& cv, const Subject& s) {

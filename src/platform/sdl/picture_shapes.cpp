@@ -17,9 +17,12 @@ void noticeIcon(Painter& p, float cx, float cy, float r, Rgba c) {
 
 }  // namespace
 
+// Panels and notices are solid cards: what lies under them never shows through their words (the
+// clip's own opacity still fades them in and out).
 void panel(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, kCream);
+  c.a = 255;
   float r = std::min(22.0f, minSide(s) * 0.18f);
   p.shadow(s.x + 3, s.y + 6, s.w, s.h, r, 14, kShadow);
   p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.12), c.darker(0.05), s.y, s.y + s.h));
@@ -62,6 +65,7 @@ void button(Canvas& cv, const Subject& pose) {
 void notice(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, Rgba{255, 236, 179, 255});
+  c.a = 255;
   float r = std::min(20.0f, minSide(s) * 0.25f);
   p.shadow(s.x + 3, s.y + 6, s.w, s.h, r, 16, Rgba{30, 20, 10, 90});
   p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.3), c, s.y, s.y + s.h));
@@ -158,13 +162,18 @@ void dropZone(Canvas& cv, const Subject& s) {
   p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.5).withAlpha(0.55), c.withAlpha(0.45), s.y, s.y + s.h));
   for (size_t i = 0; i + 1 < pts.size(); i += 2) p.line(pts[i], pts[i + 1], 4, kWhite.withAlpha(0.95));
   c = kWhite;
-  float cx = s.x + s.w / 2, cy = s.y + s.h * 0.42f, a = std::min(s.w, s.h) * 0.14f;
+  // A title (what the dialog sells or buys, and for which pond) takes the top of the zone.
+  const float top = s.title.empty() ? 0 : std::min(40.0f, s.h * 0.28f);
+  if (top > 0) {
+    p.roundRect(s.x + 10, s.y + 8, s.w - 20, top - 4, (top - 4) / 2, Rgba{40, 60, 40, 170});
+    words(cv, s.title, s.x + 16, s.y + 8, s.w - 32, top - 4, std::min(22.0f, top * 0.6f), c, true, true);
+  }
+  const float h = s.h - top, y = s.y + top;
+  float cx = s.x + s.w / 2, cy = y + h * 0.42f, a = std::min(s.w, h) * 0.14f;
   p.rect(cx - a * 0.3f, cy - a, a * 0.6f, a, c.withAlpha(0.8));
   p.polygon({{cx - a * 0.8f, cy}, {cx + a * 0.8f, cy}, {cx, cy + a * 0.9f}}, c.withAlpha(0.8));
-  if (!s.caption.empty()) {
-    float size = captionSize(s, std::clamp(s.h * 0.12f, 14.0f, 26.0f));
-    words(cv, s.caption, s.x + 8, s.y + s.h * 0.62f, s.w - 16, s.h * 0.3f, size, c, true, true);
-  }
+  float size = captionSize(s, std::clamp(h * 0.12f, 14.0f, 26.0f));
+  words(cv, s.caption, s.x + 8, y + h * 0.62f, s.w - 16, h * 0.3f, size, c, true, true);
 }
 
 void bannerPicture(Canvas& cv, const Subject& s) {

@@ -26,6 +26,8 @@ const std::map<std::string_view, Routine>& routines() {
     t[pic::kBackground] = background;
     for (const char* name : {pic::kPondDry, pic::kPondBuilt, pic::kPondWater, pic::kPondWaterLow, pic::kPondFish})
       t[name] = [name](Canvas& cv, const Subject& s) { pond(cv, s, name); };
+    t[pic::kPondClosed] = closedPlot;
+    t[pic::kPondMark] = pondMark;
     t[pic::kExcavator] = excavator;
     t[pic::kSplash] = splash;
     t[pic::kTruck] = truck;
@@ -113,14 +115,30 @@ void drawAppIcon(Painter& p, float size) {
   fishShape(p, c + size * 0.04f, c, size * 0.62f, 1, Rgba{255, 140, 66, 255});
 }
 
-void drawBannerStrip(Canvas& cv) {
+void drawBannerStrip(Canvas& cv, float x, float y) {
   Subject s;
   s.picture = pic::kBanner;
-  s.w = 468;
-  s.h = 40;
-  s.x = (1600 - s.w) / 2;
-  s.y = 4;
+  s.w = kBannerW;
+  s.h = kBannerH;
+  s.x = x;
+  s.y = y;
   bannerPicture(cv, s);
+}
+
+bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) {
+  constexpr float kTop = 4, kBottom = float(kStageHeight) - kBannerH;
+  constexpr float kCentre = (float(kStageWidth) - kBannerW) / 2;
+  static constexpr std::pair<float, float> kSpots[] = {{kCentre, kTop}, {640, kTop},     {1112, kTop},
+                                                       {610, kBottom},  {1112, kBottom}, {20, kBottom}};
+  for (const auto& [sx, sy] : kSpots) {
+    const Rect spot{sx, sy, kBannerW, kBannerH};
+    if (std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& r) { return r.overlaps(spot); })) {
+      x = sx;
+      y = sy;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace ff::sdl

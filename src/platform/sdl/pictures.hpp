@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/paint.hpp"
 #include "platform/sdl/text.hpp"
@@ -40,6 +41,7 @@ struct Subject {
   float x = 0, y = 0, w = 0, h = 0;  // the look's box in stage coordinates
   uint32_t color = 0;                // 0xRRGGBBAA; 0 lets the picture choose
   std::string_view caption;
+  std::string_view title;  // a heading the desktop adds (a drop zone names its dialog and pond)
   float fontSize = 0;
   int frame = 1, frames = 1;  // the clip's current frame and frame count
   bool playing = false;
@@ -70,8 +72,13 @@ double shownSeconds(const Subject& s);
 // The text of a text field inside its box.
 void drawFieldText(Canvas& cv, const Subject& s);
 
-// The ad banner stand-in at the top centre of the stage.
-void drawBannerStrip(Canvas& cv);
+// The ad banner stand-in, with its top left corner at (x, y).
+void drawBannerStrip(Canvas& cv, float x, float y);
+// Where the banner stand-in goes: the first of its spots (the top centre first, then beside it,
+// then along the bottom) that lies over none of the boxes given, which hold what the player
+// must read or press (notices, panels, buttons, dialogs); false when every spot is taken.
+bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y);
+inline constexpr float kBannerW = 468, kBannerH = 40;
 
 // The game's icon: a fish in a round pond, filling a size x size square.
 void drawAppIcon(Painter& p, float size);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/exit_dialogs.hpp"
+#include "data/farm_layout.hpp"
 #include "data/picture_names.hpp"
 
+#include "platform/sdl/farm_view.hpp"
 #include "platform/sdl/pictures.hpp"
 #include "platform/sdl/png_file.hpp"
 
@@ -105,6 +108,8 @@ bool SceneRenderer::drawStill(const Subject& s) {
                 s.freeX - s.x, s.freeY - s.y, s.freeW, s.freeH, scale_, shownSeconds(s), place.fracX, place.fracY);
   stillKey_.assign(head);
   stillKey_.append(s.caption);
+  stillKey_.append("|");
+  stillKey_.append(s.title);
   auto it = stills_.find(stillKey_);
   if (it == stills_.end()) {
     stills_.emplace(stillKey_, Still{nullptr, {}, frame_});
@@ -284,23 +289,37 @@ static void captionRoom(const Clip& c, float ox, float oy, Subject& s) {
   }
 }
 
+// What the player must read or press: the banner strip keeps off these.
+static bool keptClear(const Clip& c, std::string_view picture) {
+  if (c.kind().button || c.hasPressHandler()) return true;
+  for (const char* p : {pictures::kNotice, pictures::kHint, pictures::kPanel, pictures::kButton, pictures::kTitle})
+    if (picture == p) return true;
+  return false;
+}
+
 void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double alpha, double seconds) {
   if (!c.visible() || !c.alive()) return;
   // A drag handle waits fully transparent over the spot where its item is pictured; the
   // desktop paints that item there, so that the player sees what to pick up.
   bool waitingHandle = c.alpha() <= 0 && c.hasPressHandler() && c.kind().look.hasBox();
   double a = alpha * (waitingHandle ? 1.0 : std::clamp(c.alpha(), 0.0, 1.0));
+  // What belongs to a plot the level never builds is drawn faint: it never comes to life.
+  if (closedPondPart(c) > 0) a *= kClosedPartOpacity;
   float ox = originX + float(c.x()), oy = originY + float(c.y());
-  if (a > 0.004) {
-    const Look& look = c.kind().look;
+  const Look& look = c.kind().look;
+  // An open dialog's drop zone shows only while its truck waits for the player, and names the
+  // dialog and its pond.
+  const bool dialogZone = dialog_ && look.picture == pictures::kDropZone;
+  if (a > 0.004 && !(dialogZone && !dialog_->waits)) {
     Subject s;
-    s.picture = look.picture;
+    s.picture = closedPlot(c) > 0 ? std::string_view(pictures::kPondClosed) : std::string_view(look.picture);
     s.x = ox + look.ox;
     s.y = oy + look.oy;
     s.w = look.w;
     s.h = look.h;
     s.color = look.color;
     s.caption = look.caption;
+    if (dialogZone) s.title = dialog_->title;
     s.fontSize = look.fontSize;
     s.frame = c.frame();
     s.frames = c.frameCount();
@@ -310,6 +329,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.held = s.hovered && held_;
     s.field = c.kind().textField ? &c : nullptr;
     captionRoom(c, ox, oy, s);
+    if (look.hasBox() && keptClear(c, s.picture)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
     if (s.picture == pictures::kBackground && look.hasBox())
@@ -327,8 +347,49 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
       drawFieldText(cv, s);
     }
   }
-  for (const auto& child : c.children())
-    if (child.get() != dragged_) drawClip(*child, ox, oy, a, seconds);
+  // The quit and leave dialogs dim the screen behind them.
+  if (!c.parent().isNull() && c.parent().parent().isNull()) {
+    for (const data::ExitDialog& d : data::kExitDialogs)
+      if (c.name() == d.instance && c.frame() > 1 && a > 0.004) dimStage(a);
+  }
+  for (const auto& child : c.children()) {
+    if (child.get() == dragged_) continue;
+    OpenDialog open;
+    if (!openDialog(*child, open)) {
+      drawClip(*child, ox, oy, a, seconds);
+      continue;
+    }
+    // The pond that an open dialog serves is ringed on the farm, just under the dialog.
+    if (open.pond > 0 && child->visible()) markPond(open.pond, ox, oy, a * std::clamp(child->alpha(), 0.0, 1.0));
+    const OpenDialog* outer = dialog_;
+    dialog_ = &open;
+    drawClip(*child, ox, oy, a, seconds);
+    dialog_ = outer;
+  }
+}
+
+void SceneRenderer::markPond(int pond, float farmX, float farmY, double alpha) {
+  if (alpha <= 0.004) return;
+  const data::FarmPos site = data::pondLayout(pond).site;
+  constexpr float kAround = 10;  // the ring stands just outside the pond's bank
+  const std::string tag = "Pond " + std::to_string(pond);
+  Subject s;
+  s.picture = pictures::kPondMark;
+  s.x = farmX + float(site.x) - kAround;
+  s.y = farmY + float(site.y) - kAround;
+  s.w = float(data::kSiteW) + 2 * kAround;
+  s.h = float(data::kSiteH) + 2 * kAround;
+  s.caption = tag;
+  paint_.setOpacity(alpha);
+  if (!drawStill(s)) {
+    Canvas cv{paint_, text_};
+    drawPicture(cv, s);
+  }
+}
+
+void SceneRenderer::dimStage(double alpha) {
+  paint_.setOpacity(alpha);
+  paint_.rect(0, 0, float(kStageWidth), float(kStageHeight), Rgba{10, 14, 20, 130});
 }
 
 void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
@@ -361,15 +422,18 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   SDL_RenderFillRectF(renderer_, &stageRect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
+  keepClear_.clear();
+  dialog_ = nullptr;
   if (stage.launched()) {
     dragged_ = stage.dragged();
     drawClip(stage.root(), 0, 0, 1.0, seconds);
     drawDragged(stage, seconds);
   }
-  if (banner) {
+  float bannerX = 0, bannerY = 0;
+  if (banner && bannerSpot(keepClear_, bannerX, bannerY)) {
     paint_.setOpacity(1);
     Canvas cv{paint_, text_};
-    drawBannerStrip(cv);
+    drawBannerStrip(cv, bannerX, bannerY);
   }
   text_.endFrame();
   dropUnusedStills();

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "platform/runtime/scene.hpp"
+#include "platform/sdl/farm_view.hpp"
 #include "platform/sdl/paint.hpp"
 #include "platform/sdl/pictures.hpp"
 #include "platform/sdl/text.hpp"
 
 namespace ff::sdl {
+
+// How faint the parts of a plot that the level never builds are drawn.
+inline constexpr double kClosedPartOpacity = 0.3;
 
 class SceneRenderer final : private StampBook {
  public:
@@ -37,6 +41,9 @@ class SceneRenderer final : private StampBook {
  private:
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
   void drawDragged(const Stage& stage, double seconds);
+  // The glowing ring round the site of the pond that an open dialog serves.
+  void markPond(int pond, float farmX, float farmY, double alpha);
+  void dimStage(double alpha);  // a dark veil over everything drawn so far
   // Full-stage backdrops never change while shown: each is drawn once into a texture.
   void drawBackdrop(const struct Subject& s);
   struct Backdrop {
@@ -69,7 +76,9 @@ class SceneRenderer final : private StampBook {
   SDL_Renderer* renderer_;
   Painter paint_;
   TextPainter text_;
-  const Clip* dragged_ = nullptr;  // left out of the tree walk, drawn last
+  const Clip* dragged_ = nullptr;       // left out of the tree walk, drawn last
+  const OpenDialog* dialog_ = nullptr;  // the open market dialog being drawn, if any
+  std::vector<Rect> keepClear_;         // this frame's boxes that the player must read or press
   const Clip* hovered_ = nullptr;
   bool held_ = false;
   std::vector<Backdrop> backdrops_;

@@ -1,31 +1,17 @@
 // The renderer honours what the runtime says of each clip: shown or hidden, where, how opaque;
 // and a text field's words are laid out again only when its text changes.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
-#include <cstdlib>
-
-#include "platform/headless/headless.hpp"
-#include "platform/runtime/runtime.hpp"
-#include "platform/sdl/renderer.hpp"
+#include "software_stage.hpp"
 
 using namespace ff;
 
 namespace {
 
-struct Pixel {
-  int r, g, b;
-};
+using sdltest::Pixel;
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public sdltest::SoftwareStage {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // no display needed
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
+    SoftwareStage::SetUp();
     // A red square panel, and a text field beside it.
     lib_.add(KindBuilder("square").look(Look{0, 0, 200, 200, "panel", 0xFF0000FF, "", 0}).build());
     lib_.add(KindBuilder("field").textField("500").look(Look{0, 0, 200, 60, "text", 0x000000FF, "", 30}).build());
@@ -34,32 +20,9 @@ class RendererTest : public ::testing::Test {
                  .child("money", "field", 1, 1, 600, 100)
                  .stopAt(1)
                  .build());
-    lib_.link();
-    stage_ = std::make_unique<Stage>(lib_, headless_.platform);
-    stage_->launch();
-    scene_ = std::make_unique<sdl::SceneRenderer>(renderer_);
-  }
-  void TearDown() override {
-    scene_.reset();
-    stage_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    SDL_Quit();
-  }
-  Pixel at(int x, int y) {
-    scene_->draw(*stage_, false);
-    SDL_RenderFlush(renderer_);
-    Uint32 v = static_cast<Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-    return {int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+    start();
   }
   Clip& box() { return stage_->find("box"); }
-
-  KindLibrary lib_;
-  HeadlessPlatform headless_{"/nonexistent"};
-  std::unique_ptr<Stage> stage_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<sdl::SceneRenderer> scene_;
 };
 
 bool reddish(Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; }

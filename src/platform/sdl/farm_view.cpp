@@ -1,0 +1,142 @@
+#include "platform/sdl/farm_view.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
+#include "data/kinds.hpp"
+#include "data/market_controls.hpp"
+#include "data/market_layout.hpp"
+#include "data/picture_names.hpp"
+#include "data/pond_fields.hpp"
+
+namespace ff::sdl {
+
+namespace {
+
+// The kind ids that a farm screen and its dialogs carry, made once: the renderer asks for every
+// clip it draws.
+struct LevelIds {
+  std::string farm, feedTruck, medicineTruck;
+  std::string fishTruck[data::kMaxPonds], fishSale[data::kMaxPonds];
+};
+
+const LevelIds& levelIds(int level) {
+  static const std::vector<LevelIds> ids = [] {
+    std::vector<LevelIds> out(data::kFarmLevels + 1);
+    for (int l = 1; l <= data::kFarmLevels; ++l) {
+      LevelIds& row = out[size_t(l)];
+      row.farm = kinds::farmScreen(l);
+      row.feedTruck = kinds::feedTruck(l);
+      row.medicineTruck = kinds::medicineTruck(l);
+      for (int pond = 1; pond <= data::kMaxPonds; ++pond) {
+        row.fishTruck[pond - 1] = kinds::fishTruck(l, pond);
+        row.fishSale[pond - 1] = kinds::fishSale(l, pond);
+      }
+    }
+    return out;
+  }();
+  return ids[size_t(level)];
+}
+
+}  // namespace
+
+int farmLevel(const Clip& c) {
+  if (c.isNull()) return 0;
+  const std::string& id = c.kind().id;
+  for (int level = 1; level <= data::kFarmLevels; ++level)
+    if (id == levelIds(level).farm) return level;
+  return 0;
+}
+
+namespace {
+
+// The child of a dialog that shows its truck.
+const Clip* truckOf(const Clip& dialog) {
+  for (const auto& part : dialog.children())
+    if (part->kind().look.picture == pictures::kTruck) return part.get();
+  return nullptr;
+}
+
+std::string pondWords(const char* what, const char* join, int pond, int ponds) {
+  std::string words = what;
+  if (ponds > 1) words += join + std::to_string(pond);
+  return words;
+}
+
+}  // namespace
+
+bool openDialog(const Clip& c, OpenDialog& open) {
+  const int level = farmLevel(c.parent());
+  if (level == 0 || !c.visible() || c.frame() < data::kEntryFrame || c.frame() > data::kExitFrame) return false;
+  const std::string& id = c.kind().id;
+  const LevelIds& ids = levelIds(level);
+  const int ponds = data::farmLevel(level).ponds;
+  open = OpenDialog{};
+  if (id == ids.feedTruck) {
+    open.title = "Feed for the farm";
+  } else if (id == ids.medicineTruck) {
+    open.title = "Medicine for the farm";
+  } else {
+    for (int pond = 1; pond <= ponds && open.pond == 0; ++pond) {
+      if (id == ids.fishTruck[pond - 1])
+        open.title = pondWords("Fish seed", " for pond ", pond, ponds);
+      else if (id == ids.fishSale[pond - 1])
+        open.title = pondWords("Fish sale", ", pond ", pond, ponds);
+      else
+        continue;
+      open.pond = pond;
+    }
+    if (open.pond == 0) return false;
+  }
+  const Clip* truck = truckOf(c);
+  open.waits = c.frame() == data::kArmedFrame && truck && !truck->playing();
+  return true;
+}
+
+int closedPlot(const Clip& c) {
+  const int level = farmLevel(c.parent());
+  if (level == 0 || c.kind().look.picture != pictures::kPondDry) return 0;
+  const data::FarmLevel& row = data::farmLevel(level);
+  for (int pond = row.buildable + 1; pond <= row.ponds; ++pond) {
+    const data::FarmPos site = data::pondLayout(pond).site;
+    if (c.x() == site.x && c.y() == site.y) return pond;
+  }
+  return 0;
+}
+
+int closedPondPart(const Clip& c) {
+  const Clip& parent = c.parent();
+  int level = farmLevel(parent);
+  const std::string& name = c.name();
+  if (level > 0) {  // a holder of a pond the level never builds
+    const data::FarmLevel& row = data::farmLevel(level);
+    for (int pond = row.buildable + 1; pond <= row.ponds; ++pond)
+      for (std::string_view base :
+           {data::names::kHungerStatus, data::names::kWaterStatus, data::names::kSicknessStatus})
+        if (std::string_view(name).substr(0, base.size()) == base &&
+            std::string_view(name).substr(std::min(base.size(), name.size())) == data::pondNames(pond).suffix)
+          return pond;
+    return 0;
+  }
+  level = farmLevel(parent.parent());
+  if (level == 0) return 0;
+  const int pond = toolZonePond(c);
+  return pond > data::farmLevel(level).buildable ? pond : 0;
+}
+
+int toolZonePond(const Clip& c) {
+  const Clip& tool = c.parent();
+  if (farmLevel(tool.parent()) == 0) return 0;
+  bool isTool = false;
+  for (std::string_view name : data::kBothTools) isTool = isTool || tool.name() == name;
+  if (!isTool) return 0;
+  static constexpr std::string_view kZones[data::kMaxPonds] = {"target1", "target2", "target3"};
+  for (int pond = 1; pond <= data::kMaxPonds; ++pond)
+    if (c.name() == kZones[pond - 1]) return pond;
+  return 0;
+}
+
+}  // namespace ff::sdl

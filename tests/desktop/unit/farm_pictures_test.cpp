@@ -1,0 +1,251 @@
+// What the desktop draws from a farm screen's state, on small stand-in farms that carry the
+// game's kind ids, names and places: the pond an open dialog serves is ringed and named in its
+// drop zone, which shows only while the truck waits; a plot the level never builds is drawn
+// closed; the banner strip keeps off what the player must read or press; the quit and leave
+// dialogs dim what is behind them; panels are solid.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/exit_dialogs.hpp"
+#include "data/farm_layout.hpp"
+#include "data/kinds.hpp"
+#include "data/market_layout.hpp"
+#include "data/picture_names.hpp"
+#include "platform/sdl/farm_view.hpp"
+#include "software_stage.hpp"
+
+using namespace ff;
+
+namespace {
+
+using sdltest::Pixel;
+
+bool golden(Pixel p) { return p.r > 200 && p.g > 150 && p.b < 110; }
+bool sandy(Pixel p) { return p.r > 190 && p.g > 160 && p.b > 100 && p.b < 170; }
+
+class FarmPicturesTest : public sdltest::SoftwareStage {
+ protected:
+  void SetUp() override {
+    SoftwareStage::SetUp();
+    lib_.add(KindBuilder("grass").look(Look{0, 0, 1600, 900, pictures::kPanel, 0x6A994EFF, "", 0}).build());
+    lib_.add(KindBuilder("plot")
+                 .look(Look{0, 0, float(data::kSiteW), float(data::kSiteH), pictures::kPondDry, 0, "", 0})
+                 .build());
+    lib_.add(KindBuilder("truck")
+                 .frames(19)
+                 .stopAt(1)
+                 .stopAt(2)
+                 .stopAt(3)
+                 .stopAt(4)
+                 .stopAt(19)
+                 .look(Look{-260, -100, 520, 200, pictures::kTruck, 0xD9534FFF, "", 0})
+                 .build());
+    lib_.add(KindBuilder("zone.area")
+                 .look(Look{-150, -70, 300, 140, pictures::kDropZone, 0x5CB85C80, "Drop here", 0})
+                 .build());
+    lib_.add(KindBuilder("zone").child("", "zone.area", 1, 1).build());
+  }
+  // A farm screen of the level with its three plots and the market dialogs given (kind ids).
+  void farm(int level, const std::vector<std::pair<std::string, std::string>>& dialogs) {
+    for (const auto& [name, id] : dialogs)
+      lib_.add(
+          KindBuilder(id)
+              .frames(data::kExitFrame)
+              .stopAt(data::kIdleFrame)
+              .stopAt(data::kArmedFrame)
+              .child("truckikan", "truck", data::kEntryFrame, data::kExitFrame, data::kTruckSpot.x, data::kTruckSpot.y)
+              .child("target1", "zone", data::kEntryFrame, data::kExitFrame, data::kDropZoneSpot.x,
+                     data::kDropZoneSpot.y)
+              .build());
+    KindBuilder b(kinds::farmScreen(level));
+    b.child("", "grass", 1, 1);
+    for (int pond = 1; pond <= data::kMaxPonds; ++pond)
+      b.child("", "plot", 1, 1, data::pondLayout(pond).site.x, data::pondLayout(pond).site.y);
+    for (const auto& [name, id] : dialogs) b.child(name, id, 1, 1);
+    lib_.add(b.stopAt(1).build());
+    start(kinds::farmScreen(level));
+  }
+  // A root holding the grass and the clips given (name, kind, x, y).
+  void rootWith(const std::vector<std::tuple<std::string, std::string, double, double>>& clips) {
+    KindBuilder root("root");
+    root.child("", "grass", 1, 1);
+    for (const auto& [name, kind, x, y] : clips) root.child(name, kind, 1, 1, x, y);
+    lib_.add(root.stopAt(1).build());
+    start();
+  }
+  Clip& find(const std::string& path) { return stage_->find(path); }
+  // A point on the left of the ring that marks a pond (just outside its bank).
+  static std::pair<int, int> ringPoint(int pond) {
+    const data::FarmPos site = data::pondLayout(pond).site;
+    return {int(site.x) - 10, int(site.y + data::kSiteH / 2)};
+  }
+};
+
+}  // namespace
+
+TEST_F(FarmPicturesTest, AnOpenDialogRingsItsOwnPondAndNamesItWhileItsTruckWaits) {
+  farm(5, {{"beliikanmc", kinds::fishTruck(5, 1)}, {"jualiikanmc_2", kinds::fishSale(5, 2)}});
+  Clip& sale = find("jualiikanmc_2");
+  const auto [x1, y1] = ringPoint(1);
+  const auto [x2, y2] = ringPoint(2);
+  EXPECT_FALSE(golden(at(x2, y2))) << "no dialog open";
+
+  sale.stopAt(data::kArmedFrame);
+  sdl::OpenDialog open;
+  ASSERT_TRUE(sdl::openDialog(sale, open));
+  EXPECT_EQ(open.pond, 2);
+  EXPECT_EQ(open.title, "Fish sale, pond 2");
+  EXPECT_TRUE(open.waits);
+  EXPECT_TRUE(golden(at(x2, y2)));
+  EXPECT_FALSE(golden(at(x1, y1))) << "pond 1's dialog is closed";
+  // The zone's title band is dark behind light words; without the zone, the truck shows.
+  const int zx = int(data::kDropZoneSpot.x), zy = int(data::kDropZoneSpot.y - 70 + 20);
+  const Pixel waiting = at(zx - 120, zy);
+
+  find("jualiikanmc_2/truckikan").play();  // driving off
+  ASSERT_TRUE(sdl::openDialog(sale, open));
+  EXPECT_FALSE(open.waits);
+  const Pixel leaving = at(zx - 120, zy);
+  EXPECT_GT(std::abs(waiting.g - leaving.g) + std::abs(waiting.r - leaving.r), 40) << "the zone is still drawn";
+  EXPECT_TRUE(golden(at(x2, y2))) << "the pond stays ringed until the dialog closes";
+
+  sale.stopAt(data::kIdleFrame);
+  EXPECT_FALSE(sdl::openDialog(sale, open));
+  EXPECT_FALSE(golden(at(x2, y2)));
+}
+
+TEST_F(FarmPicturesTest, DialogTitlesNameWhatTheySellAndThePondOnlyOnFarmsOfManyPonds) {
+  struct Case {
+    int level;
+    std::string id;
+    int pond;
+    const char* title;
+  };
+  const Case cases[] = {
+      {5, kinds::fishTruck(5, 3), 3, "Fish seed for pond 3"},
+      {6, kinds::fishSale(6, 1), 1, "Fish sale, pond 1"},
+      {1, kinds::fishTruck(1, 1), 1, "Fish seed"},
+      {1, kinds::fishSale(1, 1), 1, "Fish sale"},
+      {4, kinds::feedTruck(4), 0, "Feed for the farm"},
+      {2, kinds::medicineTruck(2), 0, "Medicine for the farm"},
+  };
+  for (const Case& c : cases) {
+    KindLibrary lib;
+    lib.add(KindBuilder(c.id).frames(data::kExitFrame).stopAt(1).stopAt(data::kArmedFrame).build());
+    lib.add(KindBuilder(kinds::farmScreen(c.level)).child("dialog", c.id, 1, 1).stopAt(1).build());
+    lib.link();
+    HeadlessPlatform platform{"/nonexistent"};
+    Stage stage(lib, platform.platform);
+    stage.launch(kinds::farmScreen(c.level));
+    Clip& dialog = stage.find("dialog");
+    sdl::OpenDialog open;
+    EXPECT_FALSE(sdl::openDialog(dialog, open)) << c.title << " while idle";
+    dialog.stopAt(data::kEntryFrame);
+    ASSERT_TRUE(sdl::openDialog(dialog, open)) << c.title;
+    EXPECT_EQ(open.pond, c.pond) << c.title;
+    EXPECT_EQ(open.title, c.title);
+    EXPECT_FALSE(open.waits) << c.title << ": no truck";
+  }
+}
+
+TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
+  // Level 2 builds pond 1 only; level 4 ponds 1 and 2; level 5 all three.
+  const int closed[][3] = {{0, 2, 3}, {0, 0, 3}, {0, 0, 0}};
+  const int levels[] = {2, 4, 5};
+  for (int i = 0; i < 3; ++i) {
+    KindLibrary lib;
+    lib.add(KindBuilder("plot")
+                .look(Look{0, 0, float(data::kSiteW), float(data::kSiteH), pictures::kPondDry, 0, "", 0})
+                .build());
+    lib.add(KindBuilder("holder").build());
+    KindBuilder b(kinds::farmScreen(levels[i]));
+    for (int pond = 1; pond <= 3; ++pond)
+      b.child("", "plot", 1, 1, data::pondLayout(pond).site.x, data::pondLayout(pond).site.y);
+    for (const char* holder : {"statlapar", "statair", "statsakit_2", "statsakit_3"}) b.child(holder, "holder", 1, 1);
+    lib.add(b.stopAt(1).build());
+    lib.link();
+    HeadlessPlatform platform{"/nonexistent"};
+    Stage stage(lib, platform.platform);
+    stage.launch(kinds::farmScreen(levels[i]));
+    for (int pond = 1; pond <= 3; ++pond)
+      EXPECT_EQ(sdl::closedPlot(*stage.root().children()[size_t(pond - 1)]), closed[i][pond - 1])
+          << "pond " << pond << " on level " << levels[i];
+    // Their schedule holders are drawn faint; those of the ponds the level builds are not.
+    EXPECT_EQ(sdl::closedPondPart(stage.find("statlapar")), 0);
+    EXPECT_EQ(sdl::closedPondPart(stage.find("statair")), 0);
+    EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_2")), closed[i][1]);
+    EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_3")), closed[i][2]);
+  }
+}
+
+TEST_F(FarmPicturesTest, AClosedPlotShowsNoDiggingGround) {
+  farm(2, {});
+  const data::FarmPos one = data::pondLayout(1).site, three = data::pondLayout(3).site;
+  // Just inside the bank, left of the middle: sand on a plot ready to dig.
+  EXPECT_TRUE(sandy(at(int(one.x + 40), int(one.y + data::kSiteH / 2))));
+  EXPECT_FALSE(sandy(at(int(three.x + 40), int(three.y + data::kSiteH / 2))));
+}
+
+TEST(BannerSpot, KeepsOffWhatThePlayerMustReadOrPress) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> taken;
+    bool found;
+    float x, y;
+  };
+  const Case cases[] = {
+      {"nothing", {}, true, 566, 4},
+      {"the medicine panel", {{420, 15, 200, 80}}, true, 640, 4},
+      {"a notice high in the middle", {{640, 5, 400, 100}}, true, 1112, 4},
+      {"a notice and a result panel", {{640, 5, 400, 100}, {1035, 5, 560, 400}}, true, 610, 860},
+      {"the top and the bottom centre", {{0, 0, 1600, 120}, {500, 850, 300, 50}}, true, 1112, 860},
+      {"everything", {{0, 0, 1600, 900}}, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    float x = 0, y = 0;
+    EXPECT_EQ(sdl::bannerSpot(c.taken, x, y), c.found) << c.what;
+    if (!c.found) continue;
+    EXPECT_EQ(x, c.x) << c.what;
+    EXPECT_EQ(y, c.y) << c.what;
+    const Rect spot{x, y, sdl::kBannerW, sdl::kBannerH};
+    for (const Rect& r : c.taken) EXPECT_FALSE(spot.overlaps(r)) << c.what;
+  }
+}
+
+TEST_F(FarmPicturesTest, TheBannerStripLeavesANoticesButtonUncovered) {
+  lib_.add(KindBuilder("notice").look(Look{0, 0, 400, 100, pictures::kNotice, 0, "Game over", 20}).build());
+  lib_.add(KindBuilder("ok").look(Look{0, 0, 90, 50, pictures::kButton, 0xE07A5FFF, "OK", 0}).build());
+  rootWith({{"gameover", "notice", 640, 5}, {"okbtn", "ok", 940, 20}});
+  const Pixel bare = at(985, 30, false), withBanner = at(985, 30, true);
+  EXPECT_NEAR(withBanner.r, bare.r, 2);
+  EXPECT_NEAR(withBanner.g, bare.g, 2);
+  EXPECT_NEAR(withBanner.b, bare.b, 2);
+}
+
+TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimTheScreenBehindThem) {
+  lib_.add(KindBuilder("exit").frames(3).stopAt(1).stopAt(2).stopAt(3).build());
+  rootWith({{data::kQuitDialog, "exit", 0, 0}, {data::kLeaveDialog, "exit", 0, 0}});
+  const Pixel open = at(100, 800);
+  for (const data::ExitDialog& d : data::kExitDialogs) {
+    Clip& dialog = find(d.instance);
+    for (int frame : {2, 3}) {
+      dialog.stopAt(frame);
+      const Pixel dimmed = at(100, 800);
+      EXPECT_LT(dimmed.g, open.g - 40) << d.instance << " on frame " << frame;
+    }
+    dialog.stopAt(1);
+    EXPECT_NEAR(at(100, 800).g, open.g, 2) << d.instance << " closed";
+  }
+}
+
+TEST_F(FarmPicturesTest, PanelsAndNoticesAreSolidWhateverTheirColoursOpacity) {
+  lib_.add(KindBuilder("red").look(Look{0, 0, 1600, 900, pictures::kPanel, 0xFF0000FF, "", 0}).build());
+  lib_.add(KindBuilder("card").look(Look{0, 0, 300, 200, pictures::kPanel, 0xFFF8E7F0, "", 0}).build());
+  lib_.add(KindBuilder("note").look(Look{0, 0, 300, 200, pictures::kNotice, 0xFFF3C4F0, "", 0}).build());
+  rootWith({{"", "red", 0, 0}, {"card", "card", 200, 300}, {"note", "note", 800, 300}});
+  for (const Pixel p : {at(350, 420), at(950, 420)}) {
+    EXPECT_GT(p.g, 230) << "red shows through";
+    EXPECT_GT(p.b, 180) << "red shows through";
+  }
+}
