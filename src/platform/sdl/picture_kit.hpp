@@ -81,11 +81,12 @@ void fishPicture(Canvas& cv, const Subject& s);
 void feedTool(Canvas& cv, const Subject& s);
 void medicineTool(Canvas& cv, const Subject& s);
 
-// Dials, gauges, stars and faces (picture_gauges.cpp).
+// Dials, gauges, result badges, stars and faces (picture_gauges.cpp).
 void dial(Canvas& cv, const Subject& s);
 void clockFace(Canvas& cv, const Subject& s);
 void gauge(Canvas& cv, const Subject& s);
-void stars(Canvas& cv, const Subject& s);
+void outcome(Canvas& cv, const Subject& s);
+void harvest(Canvas& cv, const Subject& s);
 void oneStar(Canvas& cv, const Subject& s);
 void mood(Canvas& cv, const Subject& s);
 
