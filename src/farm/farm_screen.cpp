@@ -66,8 +66,8 @@ void registerPictures(KindLibrary& lib) {
           Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 14});
   addLook(lib, kMedicinePanelKind,
           Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 14});
-  addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kPanel, kGold, "Day", 14});
-  addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kPanel, kInk, "Night", 14});
+  addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyDay, 0, "", 0});
+  addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyNight, 0, "", 0});
   addLook(lib, kFishStatusKind,
           Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kFish, kWaterBlue, "", 0});
   addLook(lib, kMoneyLabelKind,

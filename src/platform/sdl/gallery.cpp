@@ -50,6 +50,8 @@ void buildGallery(KindLibrary& library) {
       {pic::kNotice, 300, 110, 0, "Not enough money", 1, 1},
       {pic::kHint, 300, 120, 0, "Drag a sack onto the truck's drop zone", 1, 1},
       {pic::kCoin, 60, 60, 0, "", 1, 1},
+      {pic::kSkyDay, 60, 60, 0, "", 1, 1},
+      {pic::kSkyNight, 60, 60, 0, "", 1, 1},
       {pic::kFish, 110, 60, 0, "", 1, 1},
       {pic::kFeedTool, 100, 90, 0, "", 1, 1},
       {pic::kMedicineTool, 70, 100, 0, "", 1, 1},

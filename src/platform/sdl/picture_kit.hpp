@@ -62,6 +62,8 @@ void bannerPicture(Canvas& cv, const Subject& s);
 
 // Backdrops (picture_backdrops.cpp).
 void background(Canvas& cv, const Subject& s);
+void daySky(Canvas& cv, const Subject& s);  // the time of day, not a button
+void nightSky(Canvas& cv, const Subject& s);
 
 // Ponds and the water (picture_ponds.cpp); kind is one of the pond picture names.
 void pond(Canvas& cv, const Subject& s, std::string_view kind);

@@ -24,6 +24,8 @@ const std::map<std::string_view, Routine>& routines() {
     t[pic::kButton] = button;
     t[pic::kText] = plainWords;
     t[pic::kBackground] = background;
+    t[pic::kSkyDay] = daySky;
+    t[pic::kSkyNight] = nightSky;
     for (const char* name : {pic::kPondDry, pic::kPondBuilt, pic::kPondWater, pic::kPondWaterLow, pic::kPondFish})
       t[name] = [name](Canvas& cv, const Subject& s) { pond(cv, s, name); };
     t[pic::kPondClosed] = closedPlot;
