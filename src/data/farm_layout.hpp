@@ -76,7 +76,7 @@ struct PondLayout {
 inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
     {1, "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
      {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {700, 70}, {320, 130},
-     {0, 62}},
+     {0, 74}},
     {2, "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
      {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650},
      {130, 0}},

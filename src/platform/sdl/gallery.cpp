@@ -64,7 +64,9 @@ void buildGallery(KindLibrary& library) {
       {"no.such.picture", 160, 70, 0x95A5A6FF, "Unknown", 1, 1},
       {pic::kCoin, 150, 40, 0, "Money", 1, 1},
       {pic::kGauge, 50, 45, 0, "Feed", 4, 3},
-      {pic::kDial, 150, 150, 0, "Day", 14, 8},
+      {pic::kDial, 150, 254, 0, "Day", 14, 8},
+      {pic::kReadout, 120, 50, 0xC0DCF0FF, "Water|% lost", 1, 1},
+      {pic::kClock, 72, 24, 0, "", 1, 1},
       {pic::kPondFish, 220, 130, 0, "2 bags of fish", 1, 1},
   };
   KindBuilder root("gallery");

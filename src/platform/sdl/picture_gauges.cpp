@@ -37,7 +37,11 @@ void stockBin(Canvas& cv, const Subject& s, Rgba c, float level) {
     p.line({bx + bw * 0.7f, ty}, {bx + bw - in, ty}, 1.5f, kInk.withAlpha(0.35));
   }
   p.roundRectOutline(bx + 1, by + 1, bw - 2, bh - 2, r - 1, 2.5f, kInk.withAlpha(0.7));
-  if (capH > 0) words(cv, s.caption, s.x, s.y + s.h - capH, s.w, capH, captionSize(s, capH * 0.8f), kInk, true);
+  if (capH > 0) {
+    // The caption may spread a little past the narrow bin, so that it keeps its size.
+    float size = captionSize(s, capH * 0.8f), bandH = std::max(capH, size * 1.3f), spread = std::min(22.0f, s.w * 0.5f);
+    words(cv, s.caption, s.x - spread, s.y + s.h - capH, s.w + 2 * spread, bandH, size, kInk, true);
+  }
 }
 
 void starShape(Painter& p, float cx, float cy, float r, bool lit) {
@@ -85,10 +89,38 @@ void moneySign(Canvas& cv, float cx, float cy, float r, bool gain) {
 
 }  // namespace
 
+// Under a dial taller than wide: a tray naming the three ponds' daily gains, one row each;
+// the gains themselves stand at the right of the rows.
+void gainTray(Canvas& cv, const Subject& s, float top) {
+  Painter& p = cv.paint;
+  float h = s.y + s.h - top;
+  if (h < 40) return;
+  p.shadow(s.x + 2, top + 4, s.w, h, 10, 8, kShadow);
+  p.roundRect(s.x, top, s.w, h, 10, Fill(Rgba{255, 250, 235, 255}, Rgba{245, 232, 205, 255}, top, top + h));
+  p.roundRectOutline(s.x + 1, top + 1, s.w - 2, h - 2, 9, 2, kWood.darker(0.2));
+  float rowH = h / 4.3f, size = std::min(17.0f, rowH * 0.78f);
+  TextStyle st;
+  st.size = size;
+  st.bold = true;
+  st.wrap = false;
+  st.color = kInk;
+  words(cv, "Gain a day, g", s.x + 4, top + 2, s.w - 8, rowH, size, kWood.darker(0.45));
+  st.align = Align::Left;
+  const char* rows[] = {"Pond 1", "Pond 2", "Pond 3"};
+  for (int i = 0; i < 3; ++i) {
+    float y = top + rowH * (1.1f + float(i));
+    if (i > 0) p.line({s.x + 8, y}, {s.x + s.w - 8, y}, 1, kWood.withAlpha(0.35));
+    cv.text.draw(rows[i], s.x + 10, y, s.w * 0.6f, rowH, st, cv.paint.opacity());
+  }
+}
+
 void dial(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, Rgba{255, 246, 220, 255});
-  float cx = s.x + s.w / 2, cy = s.y + s.h / 2, r = minSide(s) / 2;
+  const bool tray = s.h > s.w * 1.2f;
+  const float side = tray ? s.w : minSide(s);
+  if (tray) gainTray(cv, s, s.y + side + 2);
+  float cx = s.x + s.w / 2, cy = s.y + side / 2, r = side / 2;
   constexpr int kSteps = 12;
   int step = dialStep(s);
   p.circle(cx + 2, cy + 4, r, kShadow);
@@ -118,7 +150,13 @@ void dial(Canvas& cv, const Subject& s) {
 void clockFace(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, kWhite);
-  float cx = s.x + s.w / 2, cy = s.y + s.h / 2, r = minSide(s) / 2;
+  float r = minSide(s) / 2, cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+  if (s.w > s.h * 1.6f) {
+    // A wide clock: the face at the left, a light pill beside it where its seconds read clear.
+    cx = s.x + r;
+    p.roundRect(s.x + r, s.y + 1, s.w - r, s.h - 2, (s.h - 2) / 2, Rgba{255, 250, 238, 235});
+    p.roundRectOutline(s.x + r + 1, s.y + 2, s.w - r - 2, s.h - 4, (s.h - 4) / 2, 1.5f, Rgba{200, 70, 60, 200});
+  }
   p.circle(cx + 1, cy + 3, r, kShadow);
   p.circle(cx, cy, r, Rgba{200, 70, 60, 255});
   p.circle(cx, cy, r * 0.85f, Fill(c, c.darker(0.08), cy - r, cy + r));

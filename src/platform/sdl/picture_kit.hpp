@@ -51,6 +51,7 @@ void fishShape(Painter& p, float cx, float cy, float len, float dir, Rgba c);
 
 // Plain shapes: panels, buttons, notices, words (picture_shapes.cpp).
 void panel(Canvas& cv, const Subject& s);
+void readout(Canvas& cv, const Subject& s);
 void button(Canvas& cv, const Subject& pose);
 void notice(Canvas& cv, const Subject& s);
 void hint(Canvas& cv, const Subject& s);

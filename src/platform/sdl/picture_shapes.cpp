@@ -44,6 +44,30 @@ void panel(Canvas& cv, const Subject& s) {
   }
 }
 
+// A panel of labelled rows: the caption's parts ("Water|% lost") go down its left edge, one row
+// each, the first in full ink; the figures laid over the panel stand at the right of the rows.
+void readout(Canvas& cv, const Subject& s) {
+  Subject plain = s;
+  plain.caption = {};
+  panel(cv, plain);
+  if (s.caption.empty()) return;
+  int rows = 1 + int(std::count(s.caption.begin(), s.caption.end(), '|'));
+  float rowH = s.h / float(rows), size = captionSize(s, std::min(20.0f, rowH * 0.62f));
+  TextStyle st;
+  st.size = size;
+  st.bold = true;
+  st.wrap = false;
+  st.align = Align::Left;
+  std::string_view rest = s.caption;
+  for (int i = 0; i < rows; ++i) {
+    size_t bar = rest.find('|');
+    std::string_view part = rest.substr(0, bar);
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    st.color = i == 0 ? kInk : kInk.withAlpha(0.75);
+    cv.text.draw(part, s.x + 8, s.y + rowH * float(i) + 1, s.w - 12, rowH, st, cv.paint.opacity());
+  }
+}
+
 void button(Canvas& cv, const Subject& pose) {
   Painter& p = cv.paint;
   Rgba c = colorOr(pose, Rgba{245, 166, 35, 255});

@@ -21,6 +21,7 @@ const std::map<std::string_view, Routine>& routines() {
   static const std::map<std::string_view, Routine> table = [] {
     std::map<std::string_view, Routine> t;
     t[pic::kPanel] = panel;
+    t[pic::kReadout] = readout;
     t[pic::kButton] = button;
     t[pic::kText] = plainWords;
     t[pic::kBackground] = background;
