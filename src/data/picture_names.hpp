@@ -30,6 +30,7 @@ inline constexpr const char* kHarvest = "harvest";           // a harvest report
 inline constexpr const char* kStar = "star";                 // one star
 inline constexpr const char* kMood = "mood";                 // mood picture, frame = mood
 inline constexpr const char* kReadout = "readout";           // a panel of labelled rows, caption "row|row"
+inline constexpr const char* kReadoutAfter = "readout.after";  // the same, its labels after the figures
 inline constexpr const char* kSkyDay = "sky.day";            // a picture of the daytime sky
 inline constexpr const char* kSkyNight = "sky.night";        // a picture of the night sky
 inline constexpr const char* kMarker = "marker";             // "new" or "max" marker, caption

@@ -1,6 +1,8 @@
 // Plain shapes: panels, buttons, notices, hints, markers, titles, words and drop zones.
 #include "platform/sdl/picture_kit.hpp"
 
+#include "data/picture_names.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -46,6 +48,7 @@ void panel(Canvas& cv, const Subject& s) {
 
 // A panel of labelled rows: the caption's parts ("Water|% lost") go down its left edge, one row
 // each, the first in full ink; the figures laid over the panel stand at the right of the rows.
+// With labels after, the parts go down the right edge and the figures stand before them.
 void readout(Canvas& cv, const Subject& s) {
   Subject plain = s;
   plain.caption = {};
@@ -57,14 +60,14 @@ void readout(Canvas& cv, const Subject& s) {
   st.size = size;
   st.bold = true;
   st.wrap = false;
-  st.align = Align::Left;
+  st.align = s.picture == pictures::kReadoutAfter ? Align::Right : Align::Left;
   std::string_view rest = s.caption;
   for (int i = 0; i < rows; ++i) {
     size_t bar = rest.find('|');
     std::string_view part = rest.substr(0, bar);
     rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     st.color = i == 0 ? kInk : kInk.withAlpha(0.75);
-    cv.text.draw(part, s.x + 8, s.y + rowH * float(i) + 1, s.w - 12, rowH, st, cv.paint.opacity());
+    cv.text.draw(part, s.x + 8, s.y + rowH * float(i) + 1, s.w - 16, rowH, st, cv.paint.opacity());
   }
 }
 

@@ -22,6 +22,7 @@ const std::map<std::string_view, Routine>& routines() {
     std::map<std::string_view, Routine> t;
     t[pic::kPanel] = panel;
     t[pic::kReadout] = readout;
+    t[pic::kReadoutAfter] = readout;
     t[pic::kButton] = button;
     t[pic::kText] = plainWords;
     t[pic::kBackground] = background;
