@@ -225,6 +225,7 @@ void harvest(Canvas& cv, const Subject& s) {
   crate.w = std::min(s.w, s.h * 1.5f);
   crate.x = s.x + (s.w - crate.w) / 2;
   crate.caption = {};
+  crate.color = 0;  // a wooden crate, whatever the panel's colour
   fishLoad(cv, crate);
 }
 
