@@ -43,7 +43,7 @@ inline constexpr FarmPos kBuildClipAt{140, 20};
 inline constexpr double kBuildClipW = 100, kBuildClipH = 80;
 inline constexpr FarmPos kWaterClipAt{10, 140};  // the first fill, the refill and the drain
 inline constexpr double kWaterClipW = 70, kWaterClipH = 60;
-inline constexpr FarmPos kFishCountAt{8, 18}, kFishWeightAt{8, 42};
+inline constexpr FarmPos kFishCountAt{-4, 2}, kFishWeightAt{-4, 36};  // their row labels stand at the right
 
 // One pond's names and places. Ponds 1, 2 and 3 add their suffix (data/pond_fields.hpp) to most
 // names; the build button, build clip, built-pond picture and cycle counters number the pond
@@ -76,7 +76,7 @@ struct PondLayout {
 inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
     {1, "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
      {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {700, 70}, {320, 130},
-     {0, 62}},
+     {0, 74}},
     {2, "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
      {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650},
      {130, 0}},
@@ -93,8 +93,8 @@ inline constexpr double kStatusW = 150, kStatusH = 70;
 inline constexpr double kCounterFieldW = 60, kCounterFieldH = 24;  // cycle counters, goal texts
 
 // Farm-wide displays along the top and on the left.
-inline constexpr FarmPos kMoneyField{30, 30};
-inline constexpr FarmPos kMoneyLabelAt{-10, -12};  // from the money field
+inline constexpr FarmPos kMoneyField{50, 30};  // clear of the coin, room for "-99999"
+inline constexpr FarmPos kMoneyLabelAt{-30, -12};  // from the money field
 inline constexpr double kMoneyLabelW = 150, kMoneyLabelH = 40;
 inline constexpr FarmPos kMoneySpent{30, 72}, kMoneyEarned{105, 72};
 inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{210, 40}, kFeedStock{270, 45};

@@ -25,9 +25,14 @@ inline constexpr const char* kDropZone = "dropzone";
 inline constexpr const char* kDial = "dial";                 // day dial, frame = step
 inline constexpr const char* kClock = "clock";
 inline constexpr const char* kGauge = "gauge";               // stock gauge, frame = level
-inline constexpr const char* kStars = "stars";               // star picture, frame = outcome
+inline constexpr const char* kOutcome = "outcome";           // a level's result: frames 1-2 failed, 3-4 passed
+inline constexpr const char* kHarvest = "harvest";           // a harvest report's crate, the same on every frame
 inline constexpr const char* kStar = "star";                 // one star
 inline constexpr const char* kMood = "mood";                 // mood picture, frame = mood
+inline constexpr const char* kReadout = "readout";           // a panel of labelled rows, caption "row|row"
+inline constexpr const char* kReadoutAfter = "readout.after";  // the same, its labels after the figures
+inline constexpr const char* kSkyDay = "sky.day";            // a picture of the daytime sky
+inline constexpr const char* kSkyNight = "sky.night";        // a picture of the night sky
 inline constexpr const char* kMarker = "marker";             // "new" or "max" marker, caption
 inline constexpr const char* kNotice = "notice";             // a notice panel, caption
 inline constexpr const char* kHint = "hint";                 // a tutorial hint, caption

@@ -33,7 +33,7 @@ inline constexpr bool hasHarvestReport(int level) { return level >= 3 && level <
 enum class ResultButton { Ok, Keep, Try };
 struct Outcome {
   ResultButton button;
-  int starFrame;  // `starmc`: 1 no star .. 4 the most stars
+  int starFrame;  // `starmc`: 1 and 2 a failed level, 3 and 4 a passed one
   int moodFrame;  // `catt`
 };
 

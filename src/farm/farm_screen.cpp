@@ -61,13 +61,13 @@ void registerPictures(KindLibrary& lib) {
       lib, kMaxMarkerKind,
       Look{0, 0, f(data::kTopWeightMarkerW), f(data::kTopWeightMarkerH), pictures::kMarker, kGold, "Max weight", 14});
   addLook(lib, kStatusKind,
-          Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kPanel, kCream, "Fish  /  g", 12});
+          Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kReadoutAfter, kCream, "Fish|g each", 18});
   addLook(lib, kFeedPanelKind,
-          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 14});
+          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 18});
   addLook(lib, kMedicinePanelKind,
-          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 14});
-  addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kPanel, kGold, "Day", 14});
-  addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kPanel, kInk, "Night", 14});
+          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 18});
+  addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyDay, 0, "", 0});
+  addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyNight, 0, "", 0});
   addLook(lib, kFishStatusKind,
           Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kFish, kWaterBlue, "", 0});
   addLook(lib, kMoneyLabelKind,

@@ -28,7 +28,7 @@ void addGauge(KindLibrary& lib, const data::StockGauge& row) {
   KindBuilder g(gaugeKind(row.instance));
   g.frames(data::kGaugePictures);
   g.look(Look{0, 0, static_cast<float>(data::kGaugeW), static_cast<float>(data::kGaugeH), pictures::kGauge, kGold,
-              row.caption, 10});
+              row.caption, 17});
   g.child("poller", poller, 1, data::kGaugePictures, 0, 0);
   lib.add(g.build());
 }

@@ -15,10 +15,10 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   const int last = data::kDialDayEnd;
   KindBuilder b(kinds::dayDial(row.level));
   b.frames(last);
-  b.look(Look{0, 0, data::kDialSize, data::kDialSize, pictures::kDial, 0xF4E6B8FF, "Day", 18});
+  b.look(Look{0, 0, data::kDialSize, data::kDialH, pictures::kDial, 0xF4E6B8FF, "Day", 18});
   b.child(data::names::kDayText, kTextKind, 1, last, data::kDialDayX, data::kDialDayY).text(data::kFirstDay);
   for (const data::PondNames& p : data::kPonds)
-    b.child(p.dailyGain, kSmallTextKind, 1, last, data::kDialGainX[p.pond - 1], data::kDialGainY).text(data::kNoGain);
+    b.child(p.dailyGain, kSmallTextKind, 1, last, data::kDialGainX, data::kDialGainY[p.pond - 1]).text(data::kNoGain);
   // One clock for the day's twelve steps; the end-of-day frame has none, so going back to the
   // first step makes the next day's clock.
   b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, data::kDialClockX,

@@ -32,7 +32,7 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
   const int last = data::kHungerClosing;
   KindBuilder b(kinds::hungerHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kPanel, 0xCFE8C0FF, "Growth", 14});
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, 0xCFE8C0FF, "Growth|g/day", 18});
   b.child("bonusw", kSmallTextKind, 1, last, data::kHolderCaptionX, data::kHolderCaptionY).text("+0");
   // Every resting frame is its own placement: each arrival makes a fresh clock.
   for (const auto& rest : data::kHungerRests)

@@ -16,7 +16,7 @@ void registerBasics(KindLibrary& library) {
   if (library.contains(kTextKind)) return;
   addTextFieldKind(library, kTextKind, common::textLook(data::kLifeTextW, data::kLifeTextH, 20, common::kSlate));
   addTextFieldKind(library, kSmallTextKind,
-                   common::textLook(data::kLifeSmallTextW, data::kLifeSmallTextH, 14, common::kSlate));
+                   common::textLook(data::kLifeSmallTextW, data::kLifeSmallTextH, 18, common::kSlate));
   // The countdown's warning: waits hidden on frame 1, flashes once when played.
   KindBuilder rush(kRushKind);
   hiddenUntilPlayed(rush, data::kRushFrames);

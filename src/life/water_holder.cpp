@@ -15,7 +15,7 @@ ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
   const int last = form.loopFrame;
   KindBuilder b(kinds::waterHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kPanel, 0xC0DCF0FF, "Water %", 14});
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, 0xC0DCF0FF, "Water|% lost", 18});
   b.child("bonuswt", kSmallTextKind, 1, last, data::kHolderCaptionX, data::kHolderCaptionY)
       .text(data::kWaterCaptionStart);
   for (const auto& stage : form.stages) {

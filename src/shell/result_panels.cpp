@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/looks.hpp"
 #include "common/palette.hpp"
@@ -23,7 +24,8 @@ using data::ResultButton;
 constexpr const char* kFigureKind = "shell.result.figure";
 constexpr const char* kLabelKind = "shell.result.label";
 constexpr const char* kTitleKind = "shell.result.title";
-constexpr const char* kStarsKind = "shell.result.stars";
+constexpr const char* kOutcomeKind = "shell.result.outcome";  // `starmc` of a level-final result
+constexpr const char* kHarvestKind = "shell.result.harvest";  // `starmc` of a harvest report
 constexpr const char* kMoodKind = "shell.result.mood";
 constexpr const char* kOkKind = "shell.result.ok";
 constexpr const char* kKeepKind = "shell.result.keep";
@@ -312,9 +314,9 @@ void placeLabel(KindBuilder& b, const char* words, double x, double y, const cha
 }
 
 // The parts every panel has. In `sukses2` only the kept profit shows.
-void placeParts(KindBuilder& b, const Labels& words, bool finalOfGoals, const char* keepKind) {
+void placeParts(KindBuilder& b, const Labels& words, bool finalOfGoals, const char* keepKind, const char* starsKind) {
   placeLabel(b, words.title, data::kResultTitleX, data::kResultTitleY, kTitleKind);
-  b.child("starmc", kStarsKind, 1, 4, data::kResultStarsX, data::kResultStarsY);
+  b.child("starmc", starsKind, 1, 4, data::kResultStarsX, data::kResultStarsY);
   b.child("catt", kMoodKind, 1, 4, data::kResultMoodX, data::kResultMoodY);
   placeLabel(b, words.score, kLabelX, kScoreY);
   b.child(data::names::kReportScore, kFigureKind, 1, 4, kFieldX, kScoreY);
@@ -339,9 +341,9 @@ ClipKind finalResultKind(std::string id, const data::FinalResultCopy& row) {
   b.frames(4).look(kPanelLook);
   // A failed final's Keep takes the player back to the menu: its button says so.
   if (ofGoals)
-    placeParts(b, {"Level result", "Kept profit", nullptr, nullptr}, true, kMenuKind);
+    placeParts(b, {"Level result", "Kept profit", nullptr, nullptr}, true, kMenuKind, kOutcomeKind);
   else
-    placeParts(b, {"Level result", "Score", "Money", "Fish value"}, false, kMenuKind);
+    placeParts(b, {"Level result", "Score", "Money", "Fish value"}, false, kMenuKind, kOutcomeKind);
   b.script(1, hideAndWait)
       .script(2, [&row](Clip& c) { openFinal(c, row); })
       .script(3, closeFinal)
@@ -352,7 +354,7 @@ ClipKind finalResultKind(std::string id, const data::FinalResultCopy& row) {
 ClipKind harvestReportKind(std::string id) {
   KindBuilder b(std::move(id));
   b.frames(4).look(kPanelLook);
-  placeParts(b, {"Harvest report", "Profit", "Cost", "Revenue"}, false, kKeepKind);
+  placeParts(b, {"Harvest report", "Profit", "Cost", "Revenue"}, false, kKeepKind, kHarvestKind);
   b.script(1, hideAndWait).script(2, openReport).script(3, closeReport).script(4, closeReport);
   return b.build();
 }
@@ -368,12 +370,14 @@ void registerParts(KindLibrary& lib) {
   ff::addTextFieldKind(
       lib, kTitleKind,
       {0, data::kResultTitleRise, data::kResultTitleW, data::kResultTitleH, pictures::kText, kCharcoal, "", 36});
-  // Star picture: frame 1 no star up to frame 4 the most stars. Mood: frames 2 to 6.
-  lib.add(KindBuilder(kStarsKind)
-              .frames(4)
-              .stopAt(1)
-              .look({0, 0, data::kResultStarsW, data::kResultStarsH, pictures::kStars, 0xF2C200FF, "", 0})
-              .build());
+  // The outcome picture: frames 1 and 2 a failed level, 3 and 4 a passed one; a harvest report's
+  // shows its crate on every frame. Mood: frames 2 to 6.
+  for (auto [id, picture] : {std::pair{kOutcomeKind, pictures::kOutcome}, std::pair{kHarvestKind, pictures::kHarvest}})
+    lib.add(KindBuilder(id)
+                .frames(4)
+                .stopAt(1)
+                .look({0, 0, data::kResultStarsW, data::kResultStarsH, picture, 0xF2C200FF, "", 0})
+                .build());
   lib.add(KindBuilder(kMoodKind)
               .frames(6)
               .stopAt(1)

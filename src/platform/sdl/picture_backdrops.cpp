@@ -93,3 +93,59 @@ void background(Canvas& cv, const Subject& s) {
 }
 
 }  // namespace ff::sdl::drawing
+
+namespace ff::sdl::drawing {
+namespace {
+
+// The part of a round scene below a gentle hill line: the circle's lower arc closed by the hill.
+std::vector<Pt> groundInCircle(float cx, float cy, float r, float rise) {
+  std::vector<Pt> pts;
+  constexpr int kSteps = 20;
+  const float a0 = 0.35f, a1 = kPi - 0.35f;  // from the right rim round the bottom to the left
+  for (int i = 0; i <= kSteps; ++i) {
+    float a = a0 + (a1 - a0) * float(i) / kSteps;
+    pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+  const float y = cy + r * std::sin(a0);
+  for (int i = 0; i <= kSteps; ++i) {
+    float t = float(i) / kSteps, x = cx - r * std::cos(a0) + 2 * r * std::cos(a0) * t;
+    pts.push_back({x, y - rise * std::sin(t * kPi)});
+  }
+  return pts;
+}
+
+// A round window on the time of day: flat, ringed and without the raised edge of a button.
+void skyScene(Canvas& cv, const Subject& s, bool day) {
+  Painter& p = cv.paint;
+  float r = minSide(s) / 2, cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+  Rgba top = day ? Rgba{120, 195, 245, 255} : Rgba{20, 30, 75, 255};
+  Rgba low = day ? Rgba{200, 235, 255, 255} : Rgba{55, 60, 120, 255};
+  p.circle(cx, cy, r, Fill(top, low, cy - r, cy + r));
+  if (day) {
+    float sx = cx - r * 0.2f, sy = cy - r * 0.2f, sr = r * 0.3f;
+    for (int i = 0; i < 8; ++i) {
+      float a = 2 * kPi * float(i) / 8;
+      p.line({sx + sr * 1.3f * std::cos(a), sy + sr * 1.3f * std::sin(a)},
+             {sx + sr * 1.75f * std::cos(a), sy + sr * 1.75f * std::sin(a)}, std::max(1.5f, r * 0.07f),
+             Rgba{255, 200, 40, 255});
+    }
+    p.circle(sx, sy, sr, Fill(Rgba{255, 240, 140, 255}, Rgba{255, 180, 30, 255}, sy - sr, sy + sr));
+  } else {
+    float mx = cx + r * 0.12f, my = cy - r * 0.22f, mr = r * 0.32f;
+    p.circle(mx, my, mr, Rgba{250, 240, 200, 255});
+    p.circle(mx + mr * 0.45f, my - mr * 0.25f, mr * 0.85f,
+             Fill(top.mix(low, 0.3f), top.mix(low, 0.4f), my - mr, my + mr));
+    const Pt dots[] = {{-0.55f, -0.45f}, {-0.3f, 0.05f}, {0.55f, 0.15f}, {-0.1f, -0.62f}, {0.6f, -0.4f}};
+    for (Pt d : dots) p.star(cx + d.x * r, cy + d.y * r, r * 0.09f, r * 0.04f, Rgba{255, 250, 220, 255});
+  }
+  Rgba grass = day ? Rgba{110, 185, 90, 255} : Rgba{35, 70, 60, 255};
+  p.polygon(groundInCircle(cx, cy, r, r * 0.18f), grass);
+  p.ring(cx, cy, r - 1, r - 1, std::max(2.0f, r * 0.07f), day ? kWhite.withAlpha(0.9) : Rgba{200, 210, 255, 200});
+}
+
+}  // namespace
+
+void daySky(Canvas& cv, const Subject& s) { skyScene(cv, s, true); }
+void nightSky(Canvas& cv, const Subject& s) { skyScene(cv, s, false); }
+
+}  // namespace ff::sdl::drawing

@@ -1,8 +1,11 @@
-// Dials, clocks, gauges, stars and the farm cat's face: pictures that show a number.
+// Dials, clocks, gauges, result badges and the farm cat's face: pictures that show a number or
+// an outcome.
 #include "platform/sdl/picture_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
+
+#include "data/picture_names.hpp"
 
 namespace ff::sdl::drawing {
 namespace {
@@ -34,7 +37,11 @@ void stockBin(Canvas& cv, const Subject& s, Rgba c, float level) {
     p.line({bx + bw * 0.7f, ty}, {bx + bw - in, ty}, 1.5f, kInk.withAlpha(0.35));
   }
   p.roundRectOutline(bx + 1, by + 1, bw - 2, bh - 2, r - 1, 2.5f, kInk.withAlpha(0.7));
-  if (capH > 0) words(cv, s.caption, s.x, s.y + s.h - capH, s.w, capH, captionSize(s, capH * 0.8f), kInk, true);
+  if (capH > 0) {
+    // The caption may spread a little past the narrow bin, so that it keeps its size.
+    float size = captionSize(s, capH * 0.8f), bandH = std::max(capH, size * 1.3f), spread = std::min(22.0f, s.w * 0.5f);
+    words(cv, s.caption, s.x - spread, s.y + s.h - capH, s.w + 2 * spread, bandH, size, kInk, true);
+  }
 }
 
 void starShape(Painter& p, float cx, float cy, float r, bool lit) {
@@ -49,24 +56,71 @@ void starShape(Painter& p, float cx, float cy, float r, bool lit) {
   }
 }
 
-// Stars lit per frame of a star picture: no star after a failed level, one for a harvest kept
-// or a near miss, three on target, two for the rest.
-int starsLit(int frame) {
-  switch (frame) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 3;
-    case 4: return 2;
-    default: return std::clamp(frame - 1, 0, 3);
+// A round badge: a tick for a passed level, a cross for a failed one.
+void verdictBadge(Painter& p, float cx, float cy, float r, bool passed) {
+  Rgba c = passed ? Rgba{46, 160, 90, 255} : Rgba{210, 70, 60, 255};
+  p.circle(cx + r * 0.06f, cy + r * 0.12f, r, kShadow);
+  p.circle(cx, cy, r, Fill(c.lighter(0.25), c.darker(0.1), cy - r, cy + r));
+  p.ring(cx, cy, r * 0.84f, r * 0.84f, std::max(2.0f, r * 0.08f), kWhite.withAlpha(0.85));
+  float w = std::max(4.0f, r * 0.22f);
+  if (passed) {
+    p.polyline({{cx - r * 0.42f, cy + r * 0.02f}, {cx - r * 0.1f, cy + r * 0.34f}, {cx + r * 0.46f, cy - r * 0.32f}}, w,
+               kWhite);
+  } else {
+    float a = r * 0.36f;
+    p.line({cx - a, cy - a}, {cx + a, cy + a}, w, kWhite);
+    p.line({cx - a, cy + a}, {cx + a, cy - a}, w, kWhite);
   }
+}
+
+// A coin with an arrow beside it: money gained (up) or lost (down).
+void moneySign(Canvas& cv, float cx, float cy, float r, bool gain) {
+  Painter& p = cv.paint;
+  Subject c;
+  c.x = cx - r;
+  c.y = cy - r;
+  c.w = c.h = 2 * r;
+  coin(cv, c);
+  Rgba ac = gain ? Rgba{46, 160, 90, 255} : Rgba{210, 70, 60, 255};
+  float ax = cx + r * 1.55f, len = r * 0.9f, head = r * 0.55f, dir = gain ? -1.0f : 1.0f;
+  p.line({ax, cy - dir * len * 0.6f}, {ax, cy + dir * len * 0.3f}, std::max(3.0f, r * 0.28f), ac);
+  p.polygon({{ax - head, cy + dir * len * 0.2f}, {ax + head, cy + dir * len * 0.2f}, {ax, cy + dir * len}}, ac);
 }
 
 }  // namespace
 
+// Under a dial taller than wide: a tray naming the three ponds' daily gains, one row each;
+// the gains themselves stand at the right of the rows.
+void gainTray(Canvas& cv, const Subject& s, float top) {
+  Painter& p = cv.paint;
+  float h = s.y + s.h - top;
+  if (h < 40) return;
+  p.shadow(s.x + 2, top + 4, s.w, h, 10, 8, kShadow);
+  p.roundRect(s.x, top, s.w, h, 10, Fill(Rgba{255, 250, 235, 255}, Rgba{245, 232, 205, 255}, top, top + h));
+  p.roundRectOutline(s.x + 1, top + 1, s.w - 2, h - 2, 9, 2, kWood.darker(0.2));
+  float rowH = h / 4.3f, size = std::min(17.0f, rowH * 0.78f);
+  TextStyle st;
+  st.size = size;
+  st.bold = true;
+  st.wrap = false;
+  st.color = kInk;
+  words(cv, "Gain a day, g", s.x + 4, top + 2, s.w - 8, rowH, size, kWood.darker(0.45));
+  st.align = Align::Left;
+  const char* rows[] = {"Pond 1", "Pond 2", "Pond 3"};
+  for (int i = 0; i < 3; ++i) {
+    float y = top + rowH * (1.1f + float(i));
+    if (i > 0) p.line({s.x + 8, y}, {s.x + s.w - 8, y}, 1, kWood.withAlpha(0.35));
+    cv.text.draw(rows[i], s.x + 10, y, s.w * 0.6f, rowH, st, cv.paint.opacity());
+  }
+}
+
 void dial(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, Rgba{255, 246, 220, 255});
-  float cx = s.x + s.w / 2, cy = s.y + s.h / 2, r = minSide(s) / 2;
+  const bool tray = s.h > s.w * 1.2f;
+  const float side = tray ? s.w : minSide(s);
+  if (tray) gainTray(cv, s, s.y + side + 2);
+  float cx = s.x + s.w / 2, cy = s.y + side / 2, r = side / 2;
   constexpr int kSteps = 12;
   int step = dialStep(s);
   p.circle(cx + 2, cy + 4, r, kShadow);
@@ -96,7 +150,13 @@ void dial(Canvas& cv, const Subject& s) {
 void clockFace(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
   Rgba c = colorOr(s, kWhite);
-  float cx = s.x + s.w / 2, cy = s.y + s.h / 2, r = minSide(s) / 2;
+  float r = minSide(s) / 2, cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+  if (s.w > s.h * 1.6f) {
+    // A wide clock: the face at the left, a light pill beside it where its seconds read clear.
+    cx = s.x + r;
+    p.roundRect(s.x + r, s.y + 1, s.w - r, s.h - 2, (s.h - 2) / 2, Rgba{255, 250, 238, 235});
+    p.roundRectOutline(s.x + r + 1, s.y + 2, s.w - r - 2, s.h - 4, (s.h - 4) / 2, 1.5f, Rgba{200, 70, 60, 200});
+  }
   p.circle(cx + 1, cy + 3, r, kShadow);
   p.circle(cx, cy, r, Rgba{200, 70, 60, 255});
   p.circle(cx, cy, r * 0.85f, Fill(c, c.darker(0.08), cy - r, cy + r));
@@ -147,16 +207,26 @@ void gauge(Canvas& cv, const Subject& s) {
   captionBelow(cv, s);
 }
 
-void stars(Canvas& cv, const Subject& s) {
-  Painter& p = cv.paint;
-  int lit = starsLit(s.frame);
-  float r = std::min(s.h * 0.45f, s.w / 7);
-  float cy = s.y + s.h / 2;
-  for (int i = 0; i < 3; ++i) {
-    float cx = s.x + s.w / 2 + (float(i) - 1) * r * 2.25f;
-    float rr = i == 1 ? r * 1.12f : r;
-    starShape(p, cx, cy - (i == 1 ? r * 0.15f : 0), rr, i < lit);
-  }
+// A level's result: a badge and the word for it. It shows no stars, so that it never gives a
+// count other than the one the menu will show for the score.
+void outcome(Canvas& cv, const Subject& s) {
+  bool passed = panelPictureSays(s.picture, s.frame) == PanelSays::Passed;
+  float r = std::min(s.h * 0.46f, s.w * 0.2f);
+  verdictBadge(cv.paint, s.x + r + 4, s.y + s.h / 2, r, passed);
+  float tx = s.x + 2 * r + 16;
+  words(cv, passed ? "Passed" : "Not passed", tx, s.y, s.x + s.w - tx, s.h, captionSize(s, std::min(34.0f, s.h * 0.4f)),
+        passed ? Rgba{30, 120, 65, 255} : Rgba{180, 50, 40, 255});
+}
+
+// A harvest report's picture: the crate of the pond's fish, whatever its frame; the cat beside
+// it tells a profit from a loss.
+void harvest(Canvas& cv, const Subject& s) {
+  Subject crate = s;
+  crate.w = std::min(s.w, s.h * 1.5f);
+  crate.x = s.x + (s.w - crate.w) / 2;
+  crate.caption = {};
+  crate.color = 0;  // a wooden crate, whatever the panel's colour
+  fishLoad(cv, crate);
 }
 
 void oneStar(Canvas& cv, const Subject& s) {
@@ -242,6 +312,9 @@ void mood(Canvas& cv, const Subject& s) {
     for (int i = -1; i <= 1; ++i)
       p.line({cx + side * r * 0.45f, cy + r * 0.32f + float(i) * r * 0.08f},
              {cx + side * r * 1.05f, cy + r * 0.26f + float(i) * r * 0.14f}, 1.5f, dark.withAlpha(0.6));
+  PanelSays says = panelPictureSays(s.picture, s.frame);
+  if (says == PanelSays::Gain || says == PanelSays::Loss)
+    moneySign(cv, s.x + s.w * 0.16f, s.y + s.h * 0.16f, minSide(s) * 0.14f, says == PanelSays::Gain);
   captionBelow(cv, s);
 }
 

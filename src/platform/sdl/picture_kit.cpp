@@ -19,7 +19,9 @@ void captionBelow(Canvas& cv, const Subject& s) {
   float size = captionSize(s, std::clamp(s.h * 0.12f, 12.0f, 20.0f));
   float bandH = size * 1.45f;
   float y = s.y + s.h - bandH;
-  float bw = s.w * 0.7f;
+  // A narrow clip (a tool's handle) lets its band reach a little past its sides, so that the
+  // caption keeps its size.
+  float bw = std::min(s.w + 40, std::max(s.w * 0.7f, size * 5.2f));
   cv.paint.roundRect(s.x + (s.w - bw) / 2, y, bw, bandH, bandH / 2, Rgba{40, 30, 20, 120});
   words(cv, s.caption, s.x + (s.w - bw) / 2 + 6, y, bw - 12, bandH, size, kWhite);
 }

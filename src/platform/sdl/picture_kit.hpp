@@ -51,6 +51,7 @@ void fishShape(Painter& p, float cx, float cy, float len, float dir, Rgba c);
 
 // Plain shapes: panels, buttons, notices, words (picture_shapes.cpp).
 void panel(Canvas& cv, const Subject& s);
+void readout(Canvas& cv, const Subject& s);
 void button(Canvas& cv, const Subject& pose);
 void notice(Canvas& cv, const Subject& s);
 void hint(Canvas& cv, const Subject& s);
@@ -62,6 +63,8 @@ void bannerPicture(Canvas& cv, const Subject& s);
 
 // Backdrops (picture_backdrops.cpp).
 void background(Canvas& cv, const Subject& s);
+void daySky(Canvas& cv, const Subject& s);  // the time of day, not a button
+void nightSky(Canvas& cv, const Subject& s);
 
 // Ponds and the water (picture_ponds.cpp); kind is one of the pond picture names.
 void pond(Canvas& cv, const Subject& s, std::string_view kind);
@@ -81,11 +84,12 @@ void fishPicture(Canvas& cv, const Subject& s);
 void feedTool(Canvas& cv, const Subject& s);
 void medicineTool(Canvas& cv, const Subject& s);
 
-// Dials, gauges, stars and faces (picture_gauges.cpp).
+// Dials, gauges, result badges, stars and faces (picture_gauges.cpp).
 void dial(Canvas& cv, const Subject& s);
 void clockFace(Canvas& cv, const Subject& s);
 void gauge(Canvas& cv, const Subject& s);
-void stars(Canvas& cv, const Subject& s);
+void outcome(Canvas& cv, const Subject& s);
+void harvest(Canvas& cv, const Subject& s);
 void oneStar(Canvas& cv, const Subject& s);
 void mood(Canvas& cv, const Subject& s);
 

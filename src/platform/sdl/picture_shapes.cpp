@@ -1,6 +1,8 @@
 // Plain shapes: panels, buttons, notices, hints, markers, titles, words and drop zones.
 #include "platform/sdl/picture_kit.hpp"
 
+#include "data/picture_names.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -41,6 +43,31 @@ void panel(Canvas& cv, const Subject& s) {
     float size = captionSize(s, std::clamp(s.h * 0.34f, 14.0f, 30.0f));
     float padX = std::min(12.0f, s.freeW * 0.08f), padY = std::min(6.0f, s.freeH * 0.15f);
     words(cv, s.caption, s.freeX + padX, s.freeY + padY, s.freeW - 2 * padX, s.freeH - 2 * padY, size, ink, true, dark);
+  }
+}
+
+// A panel of labelled rows: the caption's parts ("Water|% lost") go down its left edge, one row
+// each, the first in full ink; the figures laid over the panel stand at the right of the rows.
+// With labels after, the parts go down the right edge and the figures stand before them.
+void readout(Canvas& cv, const Subject& s) {
+  Subject plain = s;
+  plain.caption = {};
+  panel(cv, plain);
+  if (s.caption.empty()) return;
+  int rows = 1 + int(std::count(s.caption.begin(), s.caption.end(), '|'));
+  float rowH = s.h / float(rows), size = captionSize(s, std::min(20.0f, rowH * 0.62f));
+  TextStyle st;
+  st.size = size;
+  st.bold = true;
+  st.wrap = false;
+  st.align = s.picture == pictures::kReadoutAfter ? Align::Right : Align::Left;
+  std::string_view rest = s.caption;
+  for (int i = 0; i < rows; ++i) {
+    size_t bar = rest.find('|');
+    std::string_view part = rest.substr(0, bar);
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    st.color = i == 0 ? kInk : kInk.withAlpha(0.75);
+    cv.text.draw(part, s.x + 8, s.y + rowH * float(i) + 1, s.w - 16, rowH, st, cv.paint.opacity());
   }
 }
 

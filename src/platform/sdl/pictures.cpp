@@ -21,9 +21,13 @@ const std::map<std::string_view, Routine>& routines() {
   static const std::map<std::string_view, Routine> table = [] {
     std::map<std::string_view, Routine> t;
     t[pic::kPanel] = panel;
+    t[pic::kReadout] = readout;
+    t[pic::kReadoutAfter] = readout;
     t[pic::kButton] = button;
     t[pic::kText] = plainWords;
     t[pic::kBackground] = background;
+    t[pic::kSkyDay] = daySky;
+    t[pic::kSkyNight] = nightSky;
     for (const char* name : {pic::kPondDry, pic::kPondBuilt, pic::kPondWater, pic::kPondWaterLow, pic::kPondFish})
       t[name] = [name](Canvas& cv, const Subject& s) { pond(cv, s, name); };
     t[pic::kPondClosed] = closedPlot;
@@ -39,7 +43,8 @@ const std::map<std::string_view, Routine>& routines() {
     t[pic::kDial] = dial;
     t[pic::kClock] = clockFace;
     t[pic::kGauge] = gauge;
-    t[pic::kStars] = stars;
+    t[pic::kOutcome] = outcome;
+    t[pic::kHarvest] = harvest;
     t[pic::kStar] = oneStar;
     t[pic::kMood] = mood;
     t[pic::kMarker] = marker;
@@ -57,6 +62,13 @@ const std::map<std::string_view, Routine>& routines() {
 }
 
 }  // namespace
+
+PanelSays panelPictureSays(std::string_view picture, int frame) {
+  if (picture == pictures::kOutcome) return frame >= 3 ? PanelSays::Passed : PanelSays::Failed;
+  if (picture == pictures::kMood && frame == 5) return PanelSays::Gain;
+  if (picture == pictures::kMood && frame == 6) return PanelSays::Loss;
+  return PanelSays::Nothing;
+}
 
 bool knownPicture(std::string_view name) { return routines().count(name) > 0; }
 
@@ -89,7 +101,7 @@ double shownSeconds(const Subject& s) {
 
 bool pictureFollowsFrame(const Subject& s) {
   for (const char* name : {pic::kPondFish, pic::kTruck, pic::kExcavator, pic::kSplash, pic::kDial, pic::kClock,
-                           pic::kGauge, pic::kStars, pic::kMood})
+                           pic::kGauge, pic::kOutcome, pic::kMood})
     if (s.picture == name) return true;
   return false;
 }

@@ -83,6 +83,11 @@ inline constexpr float kBannerW = 468, kBannerH = 40;
 // The game's icon: a fish in a round pond, filling a size x size square.
 void drawAppIcon(Painter& p, float size);
 
+// What a result panel's picture tells the player at a frame of its clip: a level passed or
+// failed, money gained or lost, or nothing of the outcome.
+enum class PanelSays { Nothing, Passed, Failed, Gain, Loss };
+PanelSays panelPictureSays(std::string_view picture, int frame);
+
 // Whether a picture name has a routine of its own (else it is drawn as a panel).
 bool knownPicture(std::string_view name);
 
