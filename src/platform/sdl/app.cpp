@@ -144,7 +144,9 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   platform.adSettings = AdSettings::fromEnvironment();
 
   Stage stage(library, platform);
-  stage.launch(options.rootKind);
+  if (options.opening)
+    if (int status = options.opening(stage, slots)) return status;
+  if (!stage.launched()) stage.launch(options.rootKind);
   if (fast) {
     for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
     if (!options.screenshot.empty() && !win.scene().screenshot(stage, ads.bannerShown(), options.screenshot)) {

@@ -18,7 +18,12 @@ struct DesktopOptions {
   int frames = -1;         // run this many steps as fast as possible, then stop
   std::string dataFolder;  // best-score slots; SDL's preference folder when empty
   bool fullscreen = false;
+  bool verbose = false;  // one line on the renderer chosen, and one on the frames shown at the end
   std::string rootKind = "root";
+  // Played on the window's own game at full speed before the player takes over (it may launch
+  // the game itself; when it does not, the game is launched after it). A status other than 0
+  // ends the run with that status.
+  std::function<int(Stage&, SlotStore&)> opening;
 };
 
 // A window with a renderer whose logical size is the 1600 x 900 stage, letterboxed. Falls back
