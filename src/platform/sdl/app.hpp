@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/kind.hpp"
 #include "platform/runtime/scene.hpp"
@@ -30,7 +31,8 @@ struct DesktopOptions {
 // to the software renderer where no accelerated one exists (the dummy video driver).
 class DesktopWindow {
  public:
-  DesktopWindow(bool shown, bool fullscreen);
+  // Verbose: one line on stderr naming the renderer chosen.
+  DesktopWindow(bool shown, bool fullscreen, bool verbose = false);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -48,6 +50,14 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
 };
+
+// Whether an OpenGL renderer of this name runs on a rasteriser in software (its GL_RENDERER
+// string names Mesa's llvmpipe, softpipe or swrast): SDL's own software renderer is then the
+// cheaper one. Renderers other than OpenGL ones are taken as they are.
+bool softwareRasteriser(std::string_view rendererName, std::string_view glRenderer);
+// Whether an entry of a device folder (/dev/dri, /dev) is a graphics device that an OpenGL
+// driver draws with: a DRM card or render node, or an NVIDIA device.
+bool graphicsDeviceName(std::string_view folder, std::string_view name);
 
 // What a window event means to the game; shared by the play loop and scripted runs.
 enum class WindowAction { None, Quit, Deactivate, Activate };

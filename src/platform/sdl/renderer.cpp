@@ -11,6 +11,7 @@
 #include "platform/sdl/farm_view.hpp"
 #include "platform/sdl/pictures.hpp"
 #include "platform/sdl/png_file.hpp"
+#include "platform/sdl/redraw.hpp"
 
 namespace ff::sdl {
 
@@ -330,6 +331,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.field = c.kind().textField ? &c : nullptr;
     captionRoom(c, ox, oy, s);
     if (look.hasBox() && keptClear(c, s.picture)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
+    if (double step = lookStepSeconds(s); step > 0) nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
     if (s.picture == pictures::kBackground && look.hasBox())
@@ -424,6 +426,7 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
   keepClear_.clear();
   dialog_ = nullptr;
+  nextLook_ = INFINITY;
   if (stage.launched()) {
     dragged_ = stage.dragged();
     drawClip(stage.root(), 0, 0, 1.0, seconds);

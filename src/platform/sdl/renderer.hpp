@@ -32,6 +32,9 @@ class SceneRenderer final : private StampBook {
   // False when it could not be written, with the reason in SDL_GetError().
   bool screenshot(const Stage& stage, bool banner, const std::string& path);
   const TextPainter& text() const { return text_; }
+  // The stage time (seconds) at which a picture of the last drawing that moves with the time
+  // takes its next look; endless when none does.
+  double nextLookAt() const { return nextLook_; }
   // The button under the pointer, drawn lit (or pushed while the mouse is held); null for none.
   void setPointer(const Clip* hovered, bool held) {
     hovered_ = hovered;
@@ -83,6 +86,7 @@ class SceneRenderer final : private StampBook {
   bool held_ = false;
   std::vector<Backdrop> backdrops_;
   float scale_ = 1;
+  double nextLook_ = 0;
   uint64_t frame_ = 0;
 };
 
