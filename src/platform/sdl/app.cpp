@@ -164,9 +164,8 @@ int softwareDriverIndex() {
   return -1;
 }
 
-SDL_Window* openWindow(bool fullscreen) {
+SDL_Window* openWindow() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
       SDL_CreateWindow("Fish Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
   if (!window) return nullptr;
@@ -196,7 +195,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The window is shown once its renderer is settled: it may have to be made again.
-  window_ = openWindow(fullscreen);
+  window_ = openWindow();
   if (!window_) {
     std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
     return;
@@ -222,7 +221,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
       SDL_DestroyWindow(window_);
-      window_ = openWindow(fullscreen);
+      window_ = openWindow();
       if (!window_) {
         std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
         return;
@@ -246,7 +245,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
                  replaced.empty() ? "" : ", in place of ", replaced.c_str());
   }
   if (shown) SDL_ShowWindow(window_);
-  SDL_RenderSetLogicalSize(renderer_, int(kStageWidth), int(kStageHeight));
+  if (fullscreen) setFullscreen(true);
   scene_ = std::make_unique<SceneRenderer>(renderer_);
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
@@ -265,12 +264,56 @@ DesktopWindow::~DesktopWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void DesktopWindow::toggleFullscreen() {
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+// Full screen is a window without a frame that covers its display: that needs no window manager
+// to answer (with none, a request for full screen leaves the window as it was while SDL takes it
+// for the size of the display, and the picture is cropped).
+void DesktopWindow::setFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fullscreen_ = on;
+}
+
+StageFit DesktopWindow::fit() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return fitStage(w, h);
+}
+
+void DesktopWindow::toStage(int x, int y, double& stageX, double& stageY) const {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const StageFit f = fitStage(ow, oh);
+  // Window points to output pixels (more of them on a high-density display).
+  stageX = f.stageX(ww > 0 ? double(x) * ow / ww : x);
+  stageY = f.stageY(wh > 0 ? double(y) * oh / wh : y);
 }
 
 void DesktopWindow::present(const Stage& stage, bool banner) {
+  // The size of the output is read afresh each time: after a resize or a change to or from full
+  // screen the stage is fitted and letterboxed again.
+  const StageFit f = fit();
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
+  for (const SDL_Rect& bar : f.bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  SDL_RenderSetViewport(renderer_, &f.stage);
+  SDL_RenderSetScale(renderer_, f.scale, f.scale);
   scene_->draw(stage, banner);
   SDL_RenderPresent(renderer_);
 }
@@ -353,23 +396,26 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
     }
     if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) exposed = true;
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed = true;
+    double x = 0, y = 0;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) win.toStage(e.button.x, e.button.y, x, y);
+    if (e.type == SDL_MOUSEMOTION) win.toStage(e.motion.x, e.motion.y, x, y);
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-      Clip* target = pressTarget(stage, e.button.x, e.button.y);
+      Clip* target = pressTarget(stage, x, y);
       pressedButton = target && target->kind().button ? target->ref() : ClipRef();
-      stage.pointerDown(e.button.x, e.button.y);
+      stage.pointerDown(x, y);
     }
     if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) pressedButton = ClipRef();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside = true;
     if (e.type == SDL_MOUSEMOTION) {
-      stage.pointerMove(e.motion.x, e.motion.y);
-      SDL_SetCursor(stage.dragged() || pressTarget(stage, e.motion.x, e.motion.y) ? hand : arrow);
+      stage.pointerMove(x, y);
+      SDL_SetCursor(stage.dragged() || pressTarget(stage, x, y) ? hand : arrow);
     }
-    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
+    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(x, y);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       Key k;
       if (e.key.keysym.sym == SDLK_F11) {
-        win.toggleFullscreen();
+        win.setFullscreen(!win.fullscreen());
         exposed = true;
       } else if (keyFor(e.key.keysym.sym, k)) {
         stage.key(k);

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/kind.hpp"
 #include "platform/runtime/scene.hpp"
+#include "platform/sdl/stage_fit.hpp"
 
 namespace ff::sdl {
 
@@ -27,8 +28,8 @@ struct DesktopOptions {
   std::function<int(Stage&, SlotStore&)> opening;
 };
 
-// A window with a renderer whose logical size is the 1600 x 900 stage, letterboxed. Falls back
-// to the software renderer where no accelerated one exists (the dummy video driver).
+// A window with a renderer that shows the 1600 x 900 stage letterboxed. Falls back to the
+// software renderer where no accelerated one exists (the dummy video driver).
 class DesktopWindow {
  public:
   // Verbose: one line on stderr naming the renderer chosen.
@@ -41,14 +42,21 @@ class DesktopWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SceneRenderer& scene() const { return *scene_; }
-  void toggleFullscreen();
-  // Draws the stage and shows it.
+  bool fullscreen() const { return fullscreen_; }
+  void setFullscreen(bool on);
+  // Where the stage goes in the window's output now, and a point of the window (as mouse
+  // events give it) in stage units.
+  StageFit fit() const;
+  void toStage(int x, int y, double& stageX, double& stageY) const;
+  // Draws the stage, fitted and letterboxed in the window as it is now, and shows it.
   void present(const Stage& stage, bool banner);
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
+  bool fullscreen_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it covered the display
 };
 
 // Whether an OpenGL renderer of this name runs on a rasteriser in software (its GL_RENDERER

@@ -26,7 +26,7 @@ class SceneRenderer final : private StampBook {
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
-  // Clears the target and draws the stage at 1600 x 900 stage units.
+  // Draws the stage at 1600 x 900 stage units, filling every one of them (nothing outside).
   void draw(const Stage& stage, bool banner);
   // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG (see writePng).
   // False when it could not be written, with the reason in SDL_GetError().
@@ -82,6 +82,7 @@ class SceneRenderer final : private StampBook {
   const Clip* dragged_ = nullptr;       // left out of the tree walk, drawn last
   const OpenDialog* dialog_ = nullptr;  // the open market dialog being drawn, if any
   std::vector<Rect> keepClear_;         // this frame's boxes that the player must read or press
+  const Clip* hiddenUntil_ = nullptr;   // a backdrop that hides all that the walk meets before it
   const Clip* hovered_ = nullptr;
   bool held_ = false;
   std::vector<Backdrop> backdrops_;

@@ -2,7 +2,9 @@
 // and how long it may sleep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/sdl/app.hpp"
 #include "platform/sdl/redraw.hpp"
@@ -113,4 +115,44 @@ TEST(Redraw, APictureThatMovesWithTheTimeIsDueAtItsNextLookOnly) {
   EXPECT_DOUBLE_EQ(nextLookAt(10.2, 0.5), 10.5);
   EXPECT_TRUE(std::isinf(nextLookAt(3.0, 0)));  // it never moves with the time
   EXPECT_TRUE(std::isinf(nextLookAt(3.0, NAN)));
+}
+
+TEST(StageFitting, TheStageFillsOneSideCentredAndTheBarsCoverTheRestExactly) {
+  const struct {
+    int w, h;
+    SDL_Rect stage;
+  } cases[] = {
+      {1600, 900, {0, 0, 1600, 900}},      // the stage's own size: no bars
+      {1280, 720, {0, 0, 1280, 720}},      // the window's first size
+      {1920, 1200, {0, 60, 1920, 1080}},   // a taller screen: bars above and below
+      {2560, 1080, {320, 0, 1920, 1080}},  // a wider one: bars left and right
+      {1000, 800, {0, 118, 1000, 563}},    // an odd height: the bars differ by a pixel at most
+      {480, 270, {0, 0, 480, 270}},        // the smallest window
+      {1, 1, {0, 0, 1, 1}},
+      {0, 0, {0, 0, 1, 1}},  // a window of no size yet draws as if of one pixel
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    const StageFit fit = fitStage(c.w, c.h);
+    EXPECT_EQ(fit.stage.x, c.stage.x);
+    EXPECT_EQ(fit.stage.y, c.stage.y);
+    EXPECT_EQ(fit.stage.w, c.stage.w);
+    EXPECT_EQ(fit.stage.h, c.stage.h);
+    // Stage and bars tile the output: every pixel belongs to exactly one of them.
+    const int w = std::max(c.w, 1), h = std::max(c.h, 1);
+    long long covered = static_cast<long long>(fit.stage.w) * fit.stage.h;
+    for (const SDL_Rect& bar : fit.bars) {
+      ASSERT_GE(bar.w, 0);
+      ASSERT_GE(bar.h, 0);
+      SDL_Rect overlap;
+      EXPECT_FALSE(bar.w > 0 && bar.h > 0 && SDL_IntersectRect(&bar, &fit.stage, &overlap));
+      covered += static_cast<long long>(bar.w) * bar.h;
+    }
+    EXPECT_EQ(covered, static_cast<long long>(w) * h);
+    // The stage's corners come back from output pixels as the stage's own corners.
+    EXPECT_NEAR(fit.stageX(fit.stage.x), 0, 1e-9);
+    EXPECT_NEAR(fit.stageY(fit.stage.y), 0, 1e-9);
+    EXPECT_NEAR(fit.stageX(fit.stage.x + fit.stage.w), 1600, 1600.0 / fit.stage.w);
+    EXPECT_NEAR(fit.stageY(fit.stage.y + fit.stage.h), 900, 900.0 / fit.stage.h);
+  }
 }
