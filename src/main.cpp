@@ -4,7 +4,8 @@
 //   fishfarm --frames N --screenshot FILE.png      run N frames headless-fast, write the picture
 //   fishfarm --script FILE.scn [--screenshot FILE.png]
 //   fishfarm --start FILE.scn [--data DIR]        play the file's lines at full speed, then hand over
-//   fishfarm --gallery [--frames N --screenshot FILE.png]   every picture on one board
+//   fishfarm --gallery [--frames N] [--screenshot FILE.png]   every picture on one board (with a
+//                                                   screenshot alone: one frame, then it ends)
 //
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
   }
   ff::KindLibrary library;
   if (gallery) {
+    // Nothing on the board moves: asked for its picture alone, it draws one frame and ends.
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
     ff::sdl::buildGallery(library);
     library.link(false);
     options.rootKind = "gallery";
