@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds in release mode and runs the benchmarks: the frame advance of each level's busiest
-# farm, whole-level playthroughs, and (when the desktop build is there) drawing and start-up.
+# farm, whole-level playthroughs, and (when the desktop build is there) drawing, start-up and the
+# load of the game in an X window (bench/desktop_load.sh, under Xvfb or FISHFARM_BENCH_DISPLAY).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,4 +12,7 @@ build-release/bench/bench-level
 if [[ -x build-release/bench/bench-draw ]]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-release/bench/bench-draw
   bash bench/startup.sh build-release
+  if command -v Xvfb >/dev/null || [[ -n ${FISHFARM_BENCH_DISPLAY:-} ]]; then
+    bash bench/desktop_load.sh build-release ${FISHFARM_BENCH_DISPLAY:+--display "$FISHFARM_BENCH_DISPLAY"}
+  fi
 fi

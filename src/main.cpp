@@ -1,9 +1,11 @@
 // The desktop game: the game's kinds on the SDL adapters.
 //
-//   fishfarm [--fullscreen] [--data DIR]
+//   fishfarm [--fullscreen] [--data DIR] [--verbose]
 //   fishfarm --frames N --screenshot FILE.png      run N frames headless-fast, write the picture
 //   fishfarm --script FILE.scn [--screenshot FILE.png]
-//   fishfarm --gallery [--frames N --screenshot FILE.png]   every picture on one board
+//   fishfarm --start FILE.scn [--data DIR]        play the file's lines at full speed, then hand over
+//   fishfarm --gallery [--frames N] [--screenshot FILE.png]   every picture on one board (with a
+//                                                   screenshot alone: one frame, then it ends)
 //
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
@@ -16,6 +18,11 @@
 #include "platform/sdl/watched_run.hpp"
 
 #ifdef FISHFARM_WITH_SCENARIO
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 #include "scenario/runner.hpp"
 #endif
 
@@ -23,8 +30,9 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: fishfarm [--fullscreen] [--data DIR] [--frames N] [--screenshot FILE.png]\n"
+               "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
                "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
+               "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
                "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n");
   return 2;
 }
@@ -51,11 +59,36 @@ int runScript(const std::string& file, const ff::sdl::DesktopOptions& options) {
 #endif
 }
 
+#ifdef FISHFARM_WITH_SCENARIO
+// The lines of a scenario file played on the window's own game, as fast as they go, before the
+// player takes over: a way to open the game on a given farm (the desktop benchmark's busy farm).
+// The game's effects go to the real sound and ads, not to a log: `expect event` finds none.
+// The driver's status when a line fails or the file is broken, with the reason printed.
+int playOpening(const std::string& file, ff::Stage& stage, ff::SlotStore& slots) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad() || std::filesystem::is_directory(file)) {
+    std::fprintf(stderr, "fishfarm: cannot read the opening %s\n", file.c_str());
+    return 2;
+  }
+  ff::scenario::Scenario script = ff::scenario::parse(text.str());
+  ff::EffectLog log;
+  ff::scenario::Target target;
+  target.stage = &stage;
+  target.log = &log;
+  target.presets = &slots;
+  target.stored = [&slots](std::string_view slot, std::string_view key) { return slots.read(slot, key); };
+  ff::scenario::Runner runner(std::move(target), file, std::cerr);
+  return static_cast<int>(runner.run(script));
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ff::sdl::DesktopOptions options;
-  std::string script;
+  std::string script, opening;
   bool gallery = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -66,6 +99,7 @@ int main(int argc, char** argv) {
     };
     std::string v;
     if (a == "--script" && value(script)) continue;
+    if (a == "--start" && value(opening)) continue;
     if (a == "--screenshot" && value(options.screenshot)) continue;
     if (a == "--data" && value(options.dataFolder)) continue;
     if (a == "--frames" && value(v)) {
@@ -79,6 +113,10 @@ int main(int argc, char** argv) {
       options.fullscreen = true;
       continue;
     }
+    if (a == "--verbose") {
+      options.verbose = true;
+      continue;
+    }
     if (a == "--gallery") {
       gallery = true;
       continue;
@@ -86,8 +124,18 @@ int main(int argc, char** argv) {
     return usage();
   }
   if (!script.empty()) return runScript(script, options);
+  if (!opening.empty()) {
+#ifdef FISHFARM_WITH_SCENARIO
+    options.opening = [opening](ff::Stage& stage, ff::SlotStore& slots) { return playOpening(opening, stage, slots); };
+#else
+    std::fprintf(stderr, "fishfarm: --start needs the scenario driver library (%s)\n", opening.c_str());
+    return 2;
+#endif
+  }
   ff::KindLibrary library;
   if (gallery) {
+    // Nothing on the board moves: asked for its picture alone, it draws one frame and ends.
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
     ff::sdl::buildGallery(library);
     library.link(false);
     options.rootKind = "gallery";

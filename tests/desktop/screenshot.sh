@@ -44,4 +44,11 @@ shot "$work/old.png"
 [[ $code == 0 && -z $out ]] || fail "--screenshot old.png: exit status $code: $out"
 [[ $(head -c 8 "$work/old.png" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "old.png is not a PNG"
 leftovers old.png
+
+# The picture board asked for its picture alone ends by itself once it is written.
+out=$(cd "$work" && timeout -s KILL 30 "$game" --gallery --screenshot "$work/board.png" 2>&1)
+code=$?
+[[ $code == 0 ]] || fail "--gallery --screenshot: exit status $code (137: it did not end by itself): $out"
+[[ $(head -c 8 "$work/board.png" 2>/dev/null | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] ||
+  fail "board.png is not a PNG"
 exit $((failures > 0))

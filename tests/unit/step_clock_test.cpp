@@ -50,3 +50,17 @@ TEST(StepClock, AStallOfMoreThanAFewSecondsIsAPauseAfterWhichTheGameStepsOn) {
     EXPECT_EQ(steps, 24);
   }
 }
+
+// The desktop sleeps until the next step is due: the clock says how long that is.
+TEST(StepClock, SaysHowLongUntilTheNextStepIsDue) {
+  StepClock clock(1.0 / 24, 3, 3);
+  EXPECT_DOUBLE_EQ(clock.untilNextStep(), 1.0 / 24);
+  EXPECT_EQ(clock.advance(0.01), 0);
+  EXPECT_NEAR(clock.untilNextStep(), 1.0 / 24 - 0.01, 1e-12);
+  EXPECT_EQ(clock.advance(1.5 / 24 - 0.01), 1);  // one step run, half of the next one gone
+  EXPECT_NEAR(clock.untilNextStep(), 0.5 / 24, 1e-12);
+  EXPECT_EQ(clock.advance(1.0), 3);  // a hitch drops the rest: a whole step to wait again
+  EXPECT_DOUBLE_EQ(clock.untilNextStep(), 1.0 / 24);
+  EXPECT_EQ(clock.advance(10.0), 0);  // a pause likewise
+  EXPECT_DOUBLE_EQ(clock.untilNextStep(), 1.0 / 24);
+}

@@ -159,18 +159,23 @@ int Clip::frameCount() const { return kind_ ? kind_->frames : 1; }
 
 void Clip::play() {
   if (!alive_) return;
+  if (!playing_) stage_->noteShown(*this);
   playing_ = true;
 }
 
 void Clip::stop() {
   if (!alive_) return;
-  if (playing_) stage_->markMoved(*this);
+  if (playing_) {
+    stage_->markMoved(*this);
+    stage_->noteShown(*this);
+  }
   playing_ = false;
 }
 
 void Clip::playFrom(double target) {
   if (!alive_) return;
   stage_->markMoved(*this);
+  if (!playing_) stage_->noteShown(*this);
   playing_ = true;
   stage_->landOn(*this, clampFrame(target, frameCount()));
 }
@@ -178,6 +183,7 @@ void Clip::playFrom(double target) {
 void Clip::stopAt(double target) {
   if (!alive_) return;
   stage_->markMoved(*this);
+  if (playing_) stage_->noteShown(*this);
   playing_ = false;
   stage_->landOn(*this, clampFrame(target, frameCount()));
 }
@@ -186,15 +192,22 @@ void Clip::stepForward() { stopAt(static_cast<double>(frame_) + 1); }
 void Clip::stepBack() { stopAt(static_cast<double>(frame_) - 1); }
 
 void Clip::setVisible(bool v) {
-  if (alive_) visible_ = v;
+  if (!alive_ || visible_ == v) return;
+  visible_ = v;
+  // Shown before or after: either way the change is seen when every ancestor is shown.
+  if (!parent_ || parent_->shownOnScreen()) ++stage_->shownRevision_;
 }
 
 void Clip::setX(double v) {
-  if (alive_ && std::isfinite(v)) x_ = v;
+  if (!alive_ || !std::isfinite(v) || x_ == v) return;
+  x_ = v;
+  stage_->noteShown(*this);
 }
 
 void Clip::setY(double v) {
-  if (alive_ && std::isfinite(v)) y_ = v;
+  if (!alive_ || !std::isfinite(v) || y_ == v) return;
+  y_ = v;
+  stage_->noteShown(*this);
 }
 
 void Clip::setPosition(double x, double y) {
@@ -203,7 +216,11 @@ void Clip::setPosition(double x, double y) {
 }
 
 void Clip::setAlpha(double a) {
-  if (alive_ && !std::isnan(a)) alpha_ = std::clamp(a, 0.0, 1.0);
+  if (!alive_ || std::isnan(a)) return;
+  const double clamped = std::clamp(a, 0.0, 1.0);
+  if (clamped == alpha_) return;
+  alpha_ = clamped;
+  stage_->noteShown(*this);
 }
 
 Rect Clip::ownBox() const {
@@ -224,6 +241,7 @@ void Clip::setText(std::string_view t) {
   if (text_ == t) return;
   text_.assign(t.data(), t.size());
   ++textVersion_;
+  stage_->noteShown(*this);
 }
 
 double Clip::number() const {
@@ -292,6 +310,8 @@ void Clip::onClick(std::function<void()> handler) {
 
 void Clip::onPointerDown(std::function<void()> handler) {
   if (!alive_) return;
+  // A drag handle that waits unseen is pictured by the desktop once it takes presses.
+  if (!handlers_.press != !handler) stage_->noteShown(*this);
   handlers_.press = std::move(handler);
 }
 
@@ -306,12 +326,15 @@ bool Clip::hasPressHandler() const { return static_cast<bool>(handlers_.press); 
 void Clip::beginCarry() {
   if (!alive_) return;
   stage_->dragged_ = ref();
+  stage_->noteShown(*this);
   stage_->dragDx_ = stage_->globalX(*this) - stage_->pointerX_;
   stage_->dragDy_ = stage_->globalY(*this) - stage_->pointerY_;
 }
 
 void Clip::endCarry() {
-  if (stage_->dragged_.get() == this) stage_->dragged_ = ClipRef();
+  if (stage_->dragged_.get() != this) return;
+  stage_->dragged_ = ClipRef();
+  stage_->noteShown(*this);
 }
 
 Clip& Clip::zoneUnder() const {
@@ -372,6 +395,7 @@ std::shared_ptr<Clip> Stage::instantiate(const ClipKind& kind, const Placement* 
     root_ = clip;
   }
   Clip& c = *clip;
+  noteShown(c);
   uint32_t seq = ++c.enterSeq_;
   buildFrameChildren(c, 1, seq);
   if (!c.alive_ || c.enterSeq_ != seq) return clip;
@@ -404,6 +428,7 @@ void Stage::buildFrameChildren(Clip& c, int frame, uint32_t seq) {
 
 void Stage::landOn(Clip& c, int target) {
   if (!c.alive_) return;
+  if (c.frame_ != target) noteShown(c);
   c.frame_ = target;
   uint32_t seq = ++c.enterSeq_;
   for (size_t i = c.children_.size(); i-- > 0;) {
@@ -438,6 +463,7 @@ void Stage::dropChild(Clip& parent, size_t i) {
 // handlers and never act again. Memory is freed later, when no script is on the stack.
 void Stage::kill(Clip& c) {
   if (!c.alive_) return;
+  noteShown(c);
   c.alive_ = false;
   ++clipsRemoved_;
   c.touchedPass_ = pass_;
@@ -716,6 +742,7 @@ void Stage::endPointer(bool cancelled) {
     handler();
     cancellingPress_ = false;
   }
+  if (Clip* d = dragged_.get()) noteShown(*d);
   dragged_ = ClipRef();
   collectGarbage();
 }

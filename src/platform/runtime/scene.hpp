@@ -216,6 +216,12 @@ class Stage {
   bool exited() const { return exited_; }
   int64_t advances() const { return advances_; }
   int64_t now() const { return now_; }  // units
+  // A count that moves on whenever what the stage shows may have changed: a shown clip entered
+  // another frame, started or stopped playing, moved, faded, was shown or hidden, took another
+  // text or a press handler, came or went, or began or ended being carried. Setting a value a
+  // clip already has moves nothing, nor does any change to a clip that is not shown. The
+  // desktop draws again only when it moved (or when a picture moves with the time).
+  uint64_t shownRevision() const { return shownRevision_; }
   // Clips made and dropped so far (benchmarks tell steady frames from busy ones by these).
   uint64_t clipsCreated() const { return clipsCreated_; }
   uint64_t clipsRemoved() const { return clipsRemoved_; }
@@ -289,6 +295,10 @@ class Stage {
   void landOn(Clip& c, int target);
   void advance(Clip& c);
   void markMoved(Clip& c);
+  // A change to c's looks: moves the shown revision on when c is on screen.
+  void noteShown(const Clip& c) {
+    if (c.shownOnScreen()) ++shownRevision_;
+  }
   void dropChild(Clip& parent, size_t i);
   void kill(Clip& c);
   void collectPlaying(Clip& c);
@@ -313,6 +323,7 @@ class Stage {
   int64_t advances_ = 0;
   uint64_t clipsCreated_ = 0;
   uint64_t clipsRemoved_ = 0;
+  uint64_t shownRevision_ = 0;
   int64_t now_ = 0;
   uint32_t pass_ = 0;
   bool exited_ = false;

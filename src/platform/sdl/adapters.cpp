@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,11 +16,58 @@
 
 namespace ff::sdl {
 
+namespace {
+
+// While it lives, what the process writes to stderr goes nowhere: the sound libraries (ALSA)
+// print lines of their own about every device they try and cannot open.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#ifdef __unix__
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+#endif
+  }
+  ~QuietStderr() {
+#ifdef __unix__
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 MixerSound::MixerSound(std::vector<std::string> folders) : folders_(std::move(folders)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  bool opened;
+  std::string why;
+  {
+    QuietStderr quiet;
+    opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (opened) {
+      Mix_Init(MIX_INIT_MP3);
+      opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+      if (!opened) {
+        why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    } else {
+      why = SDL_GetError();
+    }
+  }
+  if (!opened) {
+    std::fprintf(stderr, "fishfarm: no sound device (%s); the game plays silently\n", why.c_str());
     return;
   }
   Mix_AllocateChannels(16);

@@ -99,6 +99,16 @@ double shownSeconds(const Subject& s) {
   return 0;
 }
 
+double lookStepSeconds(const Subject& s) {
+  const std::string_view p = s.picture;
+  if (p == pic::kClock && s.frames <= 1) return 0.5;
+  if (s.layer == Layer::Ground) return 0;
+  if (p == pic::kPondFish) return 1.0 / 12;  // fish swim on smoothly
+  // Stamped ripples take 24 steps to spread, 0.35 times a second.
+  if (p == pic::kPondWater || p == pic::kPondWaterLow) return 1.0 / (24 * 0.35);
+  return 0;
+}
+
 bool pictureFollowsFrame(const Subject& s) {
   for (const char* name : {pic::kPondFish, pic::kTruck, pic::kExcavator, pic::kSplash, pic::kDial, pic::kClock,
                            pic::kGauge, pic::kOutcome, pic::kMood})

@@ -68,6 +68,10 @@ bool pictureFollowsFrame(const Subject& s);
 // The stage time as a still picture shows it, in steps small enough not to be seen (a clock's
 // hands move every half second); 0 for one that does not move with time.
 double shownSeconds(const Subject& s);
+// The stage time between two looks of a picture that moves with the time (a clock's hands, a
+// pond's ripples and fish), for drawing it again no more often than it changes; 0 for a picture
+// that moves only with its clip. Keep this in step when a routine starts to use `seconds`.
+double lookStepSeconds(const Subject& s);
 
 // The text of a text field inside its box.
 void drawFieldText(Canvas& cv, const Subject& s);

@@ -11,6 +11,7 @@
 #include "platform/sdl/farm_view.hpp"
 #include "platform/sdl/pictures.hpp"
 #include "platform/sdl/png_file.hpp"
+#include "platform/sdl/redraw.hpp"
 
 namespace ff::sdl {
 
@@ -64,6 +65,12 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   }
   it->lastUsed = frame_;
   if (!it->texture) {
+    // Drawn straight, over an opaque ground: what lies under a backdrop is never drawn.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_FRect ground{s.x, s.y, s.w, s.h};
+    SDL_RenderFillRectF(renderer_, &ground);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Canvas cv{paint_, text_};
     drawPicture(cv, s);
     return;
@@ -297,8 +304,30 @@ static bool keptClear(const Clip& c, std::string_view picture) {
   return false;
 }
 
+// Whether the clip at this origin and opacity is a backdrop that hides the whole stage: it is
+// copied opaque from its texture (or drawn over an opaque ground).
+static bool coversStage(const Clip& c, float ox, float oy, double alpha) {
+  const Look& l = c.kind().look;
+  return l.picture == pictures::kBackground && l.hasBox() && alpha >= 0.999 && ox + l.ox <= 0 && oy + l.oy <= 0 &&
+         ox + l.ox + l.w >= kStageWidth && oy + l.oy + l.h >= kStageHeight;
+}
+
+// The last clip in drawing order that hides the whole stage (null for none), left of the walk
+// of drawClip.
+static const Clip* lastCover(const Clip& c, float originX, float originY, double alpha, const Clip* dragged,
+                             const Clip* found) {
+  if (!c.visible() || !c.alive()) return found;
+  const double a = alpha * std::clamp(c.alpha(), 0.0, 1.0);
+  const float ox = originX + float(c.x()), oy = originY + float(c.y());
+  if (coversStage(c, ox, oy, a)) found = &c;
+  for (const auto& child : c.children())
+    if (child.get() != dragged) found = lastCover(*child, ox, oy, a, dragged, found);
+  return found;
+}
+
 void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double alpha, double seconds) {
   if (!c.visible() || !c.alive()) return;
+  if (&c == hiddenUntil_) hiddenUntil_ = nullptr;  // from here on everything shows
   // A drag handle waits fully transparent over the spot where its item is pictured; the
   // desktop paints that item there, so that the player sees what to pick up.
   bool waitingHandle = c.alpha() <= 0 && c.hasPressHandler() && c.kind().look.hasBox();
@@ -310,7 +339,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
   // An open dialog's drop zone shows only while its truck waits for the player, and names the
   // dialog and its pond.
   const bool dialogZone = dialog_ && look.picture == pictures::kDropZone;
-  if (a > 0.004 && !(dialogZone && !dialog_->waits)) {
+  if (a > 0.004 && !hiddenUntil_ && !(dialogZone && !dialog_->waits)) {
     Subject s;
     s.picture = closedPlot(c) > 0 ? std::string_view(pictures::kPondClosed) : std::string_view(look.picture);
     s.x = ox + look.ox;
@@ -330,6 +359,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.field = c.kind().textField ? &c : nullptr;
     captionRoom(c, ox, oy, s);
     if (look.hasBox() && keptClear(c, s.picture)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
+    if (double step = lookStepSeconds(s); step > 0) nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
     if (s.picture == pictures::kBackground && look.hasBox())
@@ -413,19 +443,22 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   ++frame_;
   paint_.setFeather(1.0f / scale);
   text_.setScale(scale);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawColor(renderer_, 143, 211, 244, 255);
-  SDL_FRect stageRect{0, 0, float(kStageWidth), float(kStageHeight)};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no need to blend each pixel
-  SDL_RenderFillRectF(renderer_, &stageRect);
+  // Every stage pixel is filled once: by the last backdrop that hides the whole stage, or by
+  // the sky colour where none does; what a backdrop hides is not drawn at all.
+  dragged_ = stage.launched() ? stage.dragged() : nullptr;
+  hiddenUntil_ = stage.launched() ? lastCover(stage.root(), 0, 0, 1.0, dragged_, nullptr) : nullptr;
+  if (!hiddenUntil_) {
+    SDL_SetRenderDrawColor(renderer_, 143, 211, 244, 255);
+    SDL_FRect stageRect{0, 0, float(kStageWidth), float(kStageHeight)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no need to blend each pixel
+    SDL_RenderFillRectF(renderer_, &stageRect);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
   keepClear_.clear();
   dialog_ = nullptr;
+  nextLook_ = INFINITY;
   if (stage.launched()) {
-    dragged_ = stage.dragged();
     drawClip(stage.root(), 0, 0, 1.0, seconds);
     drawDragged(stage, seconds);
   }

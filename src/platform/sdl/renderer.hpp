@@ -26,12 +26,15 @@ class SceneRenderer final : private StampBook {
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
-  // Clears the target and draws the stage at 1600 x 900 stage units.
+  // Draws the stage at 1600 x 900 stage units, filling every one of them (nothing outside).
   void draw(const Stage& stage, bool banner);
   // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG (see writePng).
   // False when it could not be written, with the reason in SDL_GetError().
   bool screenshot(const Stage& stage, bool banner, const std::string& path);
   const TextPainter& text() const { return text_; }
+  // The stage time (seconds) at which a picture of the last drawing that moves with the time
+  // takes its next look; endless when none does.
+  double nextLookAt() const { return nextLook_; }
   // The button under the pointer, drawn lit (or pushed while the mouse is held); null for none.
   void setPointer(const Clip* hovered, bool held) {
     hovered_ = hovered;
@@ -79,10 +82,12 @@ class SceneRenderer final : private StampBook {
   const Clip* dragged_ = nullptr;       // left out of the tree walk, drawn last
   const OpenDialog* dialog_ = nullptr;  // the open market dialog being drawn, if any
   std::vector<Rect> keepClear_;         // this frame's boxes that the player must read or press
+  const Clip* hiddenUntil_ = nullptr;   // a backdrop that hides all that the walk meets before it
   const Clip* hovered_ = nullptr;
   bool held_ = false;
   std::vector<Backdrop> backdrops_;
   float scale_ = 1;
+  double nextLook_ = 0;
   uint64_t frame_ = 0;
 };
 

@@ -29,6 +29,9 @@ class StepClock {
     return static_cast<int>(due);
   }
 
+  // Real seconds until the next step is due (0 when it is due now).
+  double untilNextStep() const { return pending_ >= step_ ? 0.0 : step_ - pending_; }
+
  private:
   double step_;
   int maxCatchUp_;

@@ -1,0 +1,158 @@
+// The desktop window's rules that need no window: which renderer it takes, when it draws again
+// and how long it may sleep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/sdl/app.hpp"
+#include "platform/sdl/redraw.hpp"
+
+using namespace ff::sdl;
+
+TEST(RendererChoice, AnOpenGlRendererOnAMesaSoftwareRasteriserGivesWayToSdlsOwn) {
+  const struct {
+    const char* renderer;
+    const char* gl;
+    bool software;
+  } cases[] = {
+      {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"opengles2", "llvmpipe (LLVM 12.0.0, 128 bits)", true},
+      {"opengl", "softpipe", true},
+      {"opengl", "Mesa DRI swrast", true},
+      {"opengl", "Software Rasterizer", true},
+      {"OpenGL", "LLVMPIPE (LLVM 9)", true},
+      {"opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"opengl", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"opengl", "AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+      {"opengl", "", false},  // the driver would not say
+      {"software", "", false},
+      {"direct3d11", "", false},
+      {"metal", "llvmpipe", false},  // only OpenGL renderers are asked
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.renderer) + " / " + c.gl);
+    EXPECT_EQ(softwareRasteriser(c.renderer, c.gl), c.software);
+  }
+}
+
+TEST(RendererChoice, OnlyGraphicsDeviceNodesCountAsAGpu) {
+  const struct {
+    const char* folder;
+    const char* name;
+    bool gpu;
+  } cases[] = {
+      {"/dev/dri", "renderD128", true}, {"/dev/dri", "card0", true},   {"/dev/dri", "by-path", false},
+      {"/dev", "nvidia0", true},        {"/dev", "nvidiactl", false},  {"/dev", "nvidia-uvm", false},
+      {"/dev", "card0", false},         {"/dev", "renderD128", false}, {"/dev", "null", false},
+      {"/dev/snd", "card0", false},     {"/dev/dri", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + "/" + c.name);
+    EXPECT_EQ(graphicsDeviceName(c.folder, c.name), c.gpu);
+  }
+}
+
+TEST(Redraw, DrawsWhenWhatItWouldShowDiffersAndNeverUnseen) {
+  const int button = 0, other = 0;
+  const ShownState drawn{7, &button, false, true};
+  auto with = [&](auto change) {
+    ShownState s = drawn;
+    change(s);
+    return s;
+  };
+  const struct {
+    const char* what;
+    ShownState now;
+    RedrawMoment moment;
+    bool draws;
+  } cases[] = {
+      {"nothing changed", drawn, {}, false},
+      {"the stage changed", with([](ShownState& s) { s.revision = 8; }), {}, true},
+      {"another button under the pointer", with([&](ShownState& s) { s.lit = &other; }), {}, true},
+      {"the pointer left the button", with([](ShownState& s) { s.lit = nullptr; }), {}, true},
+      {"the mouse held on the button", with([](ShownState& s) { s.held = true; }), {}, true},
+      {"the ad strip went", with([](ShownState& s) { s.banner = false; }), {}, true},
+      {"the window was uncovered or resized", drawn, {.exposed = true}, true},
+      {"a clock's hands are due to move", drawn, {.motionDue = true}, true},
+      {"a while without drawing", drawn, {.sinceDrawn = 0.9}, false},
+      {"the safety redraw", drawn, {.sinceDrawn = kSafetyRedrawSeconds}, true},
+      {"a clock that went wrong", drawn, {.sinceDrawn = NAN}, true},
+      {"the stage changed while minimised", with([](ShownState& s) { s.revision = 8; }), {.unseen = true}, false},
+      {"uncovered while hidden", drawn, {.unseen = true, .exposed = true, .motionDue = true, .sinceDrawn = 5}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(needsDrawing(drawn, c.now, c.moment), c.draws);
+  }
+}
+
+TEST(Redraw, SleepsUntilTheNextStepOrTheSafetyRedrawWhicheverComesFirst) {
+  const struct {
+    const char* what;
+    double untilStep, sinceDrawn;
+    bool unseen;
+    double wait;
+  } cases[] = {
+      {"a step due before the safety redraw", 0.03, 0.2, false, 0.03},
+      {"the safety redraw before the step", 0.04, 0.99, false, 0.01},
+      {"a drawing overdue", 0.04, 1.5, false, 0.0},
+      {"a step due now", 0.0, 0.1, false, 0.0},
+      {"unseen: only the step wakes it", 0.04, 1.5, true, 0.04},
+      {"a step time that is no number", NAN, 0.1, false, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(secondsToWait(c.untilStep, c.sinceDrawn, c.unseen), c.wait, 1e-12);
+  }
+}
+
+TEST(Redraw, APictureThatMovesWithTheTimeIsDueAtItsNextLookOnly) {
+  EXPECT_DOUBLE_EQ(nextLookAt(0.0, 0.5), 0.5);
+  EXPECT_DOUBLE_EQ(nextLookAt(0.49, 0.5), 0.5);
+  EXPECT_DOUBLE_EQ(nextLookAt(0.5, 0.5), 1.0);  // seen at its look's first moment: the next one
+  EXPECT_DOUBLE_EQ(nextLookAt(10.2, 0.5), 10.5);
+  EXPECT_TRUE(std::isinf(nextLookAt(3.0, 0)));  // it never moves with the time
+  EXPECT_TRUE(std::isinf(nextLookAt(3.0, NAN)));
+}
+
+TEST(StageFitting, TheStageFillsOneSideCentredAndTheBarsCoverTheRestExactly) {
+  const struct {
+    int w, h;
+    SDL_Rect stage;
+  } cases[] = {
+      {1600, 900, {0, 0, 1600, 900}},      // the stage's own size: no bars
+      {1280, 720, {0, 0, 1280, 720}},      // the window's first size
+      {1920, 1200, {0, 60, 1920, 1080}},   // a taller screen: bars above and below
+      {2560, 1080, {320, 0, 1920, 1080}},  // a wider one: bars left and right
+      {1000, 800, {0, 118, 1000, 563}},    // an odd height: the bars differ by a pixel at most
+      {480, 270, {0, 0, 480, 270}},        // the smallest window
+      {1, 1, {0, 0, 1, 1}},
+      {0, 0, {0, 0, 1, 1}},  // a window of no size yet draws as if of one pixel
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    const StageFit fit = fitStage(c.w, c.h);
+    EXPECT_EQ(fit.stage.x, c.stage.x);
+    EXPECT_EQ(fit.stage.y, c.stage.y);
+    EXPECT_EQ(fit.stage.w, c.stage.w);
+    EXPECT_EQ(fit.stage.h, c.stage.h);
+    // Stage and bars tile the output: every pixel belongs to exactly one of them.
+    const int w = std::max(c.w, 1), h = std::max(c.h, 1);
+    long long covered = static_cast<long long>(fit.stage.w) * fit.stage.h;
+    for (const SDL_Rect& bar : fit.bars) {
+      ASSERT_GE(bar.w, 0);
+      ASSERT_GE(bar.h, 0);
+      SDL_Rect overlap;
+      EXPECT_FALSE(bar.w > 0 && bar.h > 0 && SDL_IntersectRect(&bar, &fit.stage, &overlap));
+      covered += static_cast<long long>(bar.w) * bar.h;
+    }
+    EXPECT_EQ(covered, static_cast<long long>(w) * h);
+    // The stage's corners come back from output pixels as the stage's own corners.
+    EXPECT_NEAR(fit.stageX(fit.stage.x), 0, 1e-9);
+    EXPECT_NEAR(fit.stageY(fit.stage.y), 0, 1e-9);
+    EXPECT_NEAR(fit.stageX(fit.stage.x + fit.stage.w), 1600, 1600.0 / fit.stage.w);
+    EXPECT_NEAR(fit.stageY(fit.stage.y + fit.stage.h), 900, 900.0 / fit.stage.h);
+  }
+}
