@@ -97,9 +97,9 @@ inline constexpr FarmPos kMoneyField{50, 30};  // clear of the coin, room for "-
 inline constexpr FarmPos kMoneyLabelAt{-30, -12};  // from the money field
 inline constexpr double kMoneyLabelW = 150, kMoneyLabelH = 40;
 inline constexpr FarmPos kMoneySpent{30, 72}, kMoneyEarned{105, 72};
-inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{210, 40}, kFeedStock{270, 45};
+inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{222, 40}, kFeedStock{270, 45};
 inline constexpr FarmPos kFeedBought{270, 98}, kFeedUsed{340, 98};
-inline constexpr FarmPos kMedicinePanel{420, 15}, kMedicineGauge{430, 40}, kMedicineStock{490, 45};
+inline constexpr FarmPos kMedicinePanel{420, 15}, kMedicineGauge{442, 40}, kMedicineStock{490, 45};
 inline constexpr FarmPos kMedicineBought{450, 98}, kMedicineUsed{520, 98};
 inline constexpr double kStockPanelW = 200, kStockPanelH = 80;
 inline constexpr FarmPos kDayDial{20, 110};
