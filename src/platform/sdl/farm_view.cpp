@@ -123,8 +123,20 @@ int closedPondPart(const Clip& c) {
   }
   level = farmLevel(parent.parent());
   if (level == 0) return 0;
+  const int buildable = data::farmLevel(level).buildable;
+  if (parent.name() == data::names::kDayDial) {  // a pond's daily gain under the dial
+    for (int pond = buildable + 1; pond <= data::kMaxPonds; ++pond)
+      if (name == data::pondNames(pond).dailyGain) return pond;
+    return 0;
+  }
   const int pond = toolZonePond(c);
-  return pond > data::farmLevel(level).buildable ? pond : 0;
+  return pond > buildable ? pond : 0;
+}
+
+int dialOpenPonds(const Clip& c) {
+  const int level = farmLevel(c.parent());
+  if (level == 0 || c.name() != data::names::kDayDial) return data::kMaxPonds;
+  return data::farmLevel(level).buildable;
 }
 
 int toolZonePond(const Clip& c) {

@@ -25,9 +25,13 @@ bool openDialog(const Clip& c, OpenDialog& open);
 // 0 for every other clip (a plot of a pond the level builds, or anything but a plot).
 int closedPlot(const Clip& c);
 
-// The pond of a part of a plot the level never builds, drawn faint: its schedule holders and the
-// pond tools' drop zones over it; 0 for every other clip.
+// The pond of a part of a plot the level never builds, drawn faint: its schedule holders, its
+// daily gain on the day dial and the pond tools' drop zones over it; 0 for every other clip.
 int closedPondPart(const Clip& c);
+
+// How many ponds the farm of a day dial can build (the rows of its gain tray past them are drawn
+// faint); every pond for any other clip.
+int dialOpenPonds(const Clip& c);
 
 // The pond whose tool drop zone c is (a pond tool's `target1` to `target3`), 0 for any other clip.
 int toolZonePond(const Clip& c);

@@ -110,7 +110,9 @@ void gainTray(Canvas& cv, const Subject& s, float top) {
   for (int i = 0; i < 3; ++i) {
     float y = top + rowH * (1.1f + float(i));
     if (i > 0) p.line({s.x + 8, y}, {s.x + s.w - 8, y}, 1, kWood.withAlpha(0.35));
-    cv.text.draw(rows[i], s.x + 10, y, s.w * 0.6f, rowH, st, cv.paint.opacity());
+    // A pond the farm can never build has no gain to speak of: its row is drawn faint.
+    const double faint = i < s.openPonds ? 1.0 : kClosedPartOpacity;
+    cv.text.draw(rows[i], s.x + 10, y, s.w * 0.6f, rowH, st, cv.paint.opacity() * faint);
   }
 }
 

@@ -36,6 +36,9 @@ class StampBook {
 enum class Layer { Whole, Ground, Motion };
 
 // One clip's look, placed on the stage.
+// How faint the parts of a plot that the level never builds are drawn.
+inline constexpr double kClosedPartOpacity = 0.3;
+
 struct Subject {
   std::string_view picture;
   float x = 0, y = 0, w = 0, h = 0;  // the look's box in stage coordinates
@@ -48,6 +51,7 @@ struct Subject {
   bool hovered = false, held = false;  // a button under the pointer, and the mouse held on it
   double seconds = 0;                  // stage time, for gentle idle motion
   const Clip* field = nullptr;         // a text field whose text is drawn on top
+  int openPonds = 3;                   // a day dial's ponds that the farm can build; the rest faint
   // Where the caption may go: the part of the box that the clip's own shown children leave
   // free (the whole box when nothing covers it).
   float freeX = 0, freeY = 0, freeW = 0, freeH = 0;

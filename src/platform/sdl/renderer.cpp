@@ -117,6 +117,7 @@ bool SceneRenderer::drawStill(const Subject& s) {
   stillKey_.append(s.caption);
   stillKey_.append("|");
   stillKey_.append(s.title);
+  stillKey_.push_back(char('0' + s.openPonds));
   auto it = stills_.find(stillKey_);
   if (it == stills_.end()) {
     stills_.emplace(stillKey_, Still{nullptr, {}, frame_});
@@ -357,6 +358,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.hovered = &c == hovered_;
     s.held = s.hovered && held_;
     s.field = c.kind().textField ? &c : nullptr;
+    s.openPonds = dialOpenPonds(c);
     captionRoom(c, ox, oy, s);
     if (look.hasBox() && keptClear(c, s.picture)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
     if (double step = lookStepSeconds(s); step > 0) nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));

@@ -16,9 +16,6 @@
 
 namespace ff::sdl {
 
-// How faint the parts of a plot that the level never builds are drawn.
-inline constexpr double kClosedPartOpacity = 0.3;
-
 class SceneRenderer final : private StampBook {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.

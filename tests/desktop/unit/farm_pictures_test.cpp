@@ -159,10 +159,16 @@ TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
                 .look(Look{0, 0, float(data::kSiteW), float(data::kSiteH), pictures::kPondDry, 0, "", 0})
                 .build());
     lib.add(KindBuilder("holder").build());
+    lib.add(KindBuilder("dial")
+                .child("brtt", "holder", 1, 1)
+                .child("brtt2", "holder", 1, 1)
+                .child("brtt3", "holder", 1, 1)
+                .build());
     KindBuilder b(kinds::farmScreen(levels[i]));
     for (int pond = 1; pond <= 3; ++pond)
       b.child("", "plot", 1, 1, data::pondLayout(pond).site.x, data::pondLayout(pond).site.y);
     for (const char* holder : {"statlapar", "statair", "statsakit_2", "statsakit_3"}) b.child(holder, "holder", 1, 1);
+    b.child("daymc", "dial", 1, 1);
     lib.add(b.stopAt(1).build());
     lib.link();
     HeadlessPlatform platform{"/nonexistent"};
@@ -176,6 +182,12 @@ TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
     EXPECT_EQ(sdl::closedPondPart(stage.find("statair")), 0);
     EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_2")), closed[i][1]);
     EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_3")), closed[i][2]);
+    // So are their daily gains under the day dial, and the dial's rows that name them.
+    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt")), 0);
+    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt2")), closed[i][1]);
+    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt3")), closed[i][2]);
+    EXPECT_EQ(sdl::dialOpenPonds(stage.find("daymc")), closed[i][1] ? 1 : closed[i][2] ? 2 : 3);
+    EXPECT_EQ(sdl::dialOpenPonds(stage.find("statair")), 3);
   }
 }
 
