@@ -26,10 +26,15 @@ inline StageFit fitStage(int outputW, int outputH) {
   StageFit fit;
   const int w = std::max(outputW, 1), h = std::max(outputH, 1);
   const double scale = std::min(double(w) / kStageWidth, double(h) / kStageHeight);
+  // The stage covers the whole pixels that a drawing of it at this scale fills, centred: frames
+  // are not cleared first, so a pixel of the stage that the drawing only partly covered would
+  // keep what was there before. A scale a hair under the ratio would leave the side that fills
+  // a pixel short: it is taken up to the next float that fills it.
   fit.scale = float(scale);
-  // The side that fills is given whole; the other one is rounded and centred.
-  const int sw = std::min(w, int(std::lround(kStageWidth * scale)));
-  const int sh = std::min(h, int(std::lround(kStageHeight * scale)));
+  while (int(float(kStageWidth) * fit.scale) < w && int(float(kStageHeight) * fit.scale) < h)
+    fit.scale = std::nextafter(fit.scale, 2 * fit.scale);
+  const int sw = std::clamp(int(float(kStageWidth) * fit.scale), 1, w);
+  const int sh = std::clamp(int(float(kStageHeight) * fit.scale), 1, h);
   fit.stage = {(w - sw) / 2, (h - sh) / 2, sw, sh};
   const SDL_Rect& s = fit.stage;
   fit.bars = {SDL_Rect{0, 0, w, s.y}, SDL_Rect{0, s.y + sh, w, h - s.y - sh}, SDL_Rect{0, s.y, s.x, sh},

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/headless/headless.hpp"
 #include "platform/sdl/app.hpp"
 #include "platform/sdl/redraw.hpp"
+#include "platform/sdl/renderer.hpp"
 
 using namespace ff::sdl;
 
@@ -126,7 +131,7 @@ TEST(StageFitting, TheStageFillsOneSideCentredAndTheBarsCoverTheRestExactly) {
       {1280, 720, {0, 0, 1280, 720}},      // the window's first size
       {1920, 1200, {0, 60, 1920, 1080}},   // a taller screen: bars above and below
       {2560, 1080, {320, 0, 1920, 1080}},  // a wider one: bars left and right
-      {1000, 800, {0, 118, 1000, 563}},    // an odd height: the bars differ by a pixel at most
+      {1000, 800, {0, 119, 1000, 562}},    // 562.5 rows: the half-covered one goes to a bar
       {480, 270, {0, 0, 480, 270}},        // the smallest window
       {1, 1, {0, 0, 1, 1}},
       {0, 0, {0, 0, 1, 1}},  // a window of no size yet draws as if of one pixel
@@ -154,5 +159,41 @@ TEST(StageFitting, TheStageFillsOneSideCentredAndTheBarsCoverTheRestExactly) {
     EXPECT_NEAR(fit.stageY(fit.stage.y), 0, 1e-9);
     EXPECT_NEAR(fit.stageX(fit.stage.x + fit.stage.w), 1600, 1600.0 / fit.stage.w);
     EXPECT_NEAR(fit.stageY(fit.stage.y + fit.stage.h), 900, 900.0 / fit.stage.h);
+  }
+}
+
+// Frames are not cleared before the stage is drawn: every pixel of the stage's rect must be
+// covered by the drawing itself, or it keeps whatever the window showed there before.
+TEST(StageFitting, TheDrawingOfTheStageCoversEveryPixelOfItsRect) {
+  ff::KindLibrary library;
+  ff::HeadlessPlatform platform{"/nonexistent"};
+  const ff::Stage stage(library, platform.platform);  // not launched: the sky alone
+  std::vector<std::pair<int, int>> sizes{{1000, 800}, {801, 451}, {999, 1000}, {1366, 768}, {1280, 720}};
+  for (int w = 480; w <= 1700; w += 97)
+    for (int h = 270; h <= 1100; h += 61) sizes.push_back({w, h});
+  for (const auto& [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);  // what the window showed before
+    SDL_RenderClear(renderer);
+    {
+      SceneRenderer scene(renderer, false);
+      const StageFit fit = fitStage(w, h);
+      SDL_RenderSetViewport(renderer, &fit.stage);
+      SDL_RenderSetScale(renderer, fit.scale, fit.scale);
+      scene.draw(stage, false);
+      SDL_RenderFlush(renderer);
+      int stale = 0;
+      const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
+      for (int y = fit.stage.y; y < fit.stage.y + fit.stage.h; ++y)
+        for (int x = fit.stage.x; x < fit.stage.x + fit.stage.w; ++x)
+          stale += (pixels[size_t(y) * size_t(surface->pitch / 4) + size_t(x)] & 0xFFFFFF) == 0xFF00FF;
+      EXPECT_EQ(stale, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
   }
 }
