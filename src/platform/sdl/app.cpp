@@ -264,9 +264,11 @@ DesktopWindow::~DesktopWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-// Full screen is a window without a frame that covers its display: that needs no window manager
-// to answer (with none, a request for full screen leaves the window as it was while SDL takes it
-// for the size of the display, and the picture is cropped).
+// Full screen is a window without a frame that covers its display, and then also the window
+// manager's full-screen state. With no window manager only the first takes: a request for full
+// screen alone would leave the window as it was while SDL takes it for the size of the display,
+// and the picture would be cropped. With one the second puts the window over the display exactly,
+// above any panels, wherever the manager placed the frameless window.
 void DesktopWindow::setFullscreen(bool on) {
   if (on == fullscreen_) return;
   if (on) {
@@ -277,8 +279,10 @@ void DesktopWindow::setFullscreen(bool on) {
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, display.x, display.y);
     SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_RaiseWindow(window_);
   } else {
+    SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
