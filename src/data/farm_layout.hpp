@@ -105,7 +105,8 @@ inline constexpr double kStockPanelW = 200, kStockPanelH = 80;
 inline constexpr FarmPos kDayDial{20, 110};
 inline constexpr FarmPos kDay{190, 110}, kNight{190, 170}, kFishStatus{190, 230};
 inline constexpr double kDayBadgeW = 60, kDayBadgeH = 50;  // the day, night and fish badges
-inline constexpr FarmPos kGoal1{20, 770}, kGoal2{320, 770};
+// The goals stand one over the other in the lower left corner, where no truck comes.
+inline constexpr FarmPos kGoal1{20, 735}, kGoal2{20, 795};
 
 // Notices of the farm screen (all at one spot, high in the middle) and the tutorial hints of
 // level 1 (low on the left, where the tutorial farm has no pond).
