@@ -265,6 +265,20 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
   }
 }
 
+// Everything the farm's market dialogs show on their armed frame (truck, drop zone, items), by
+// dialog and part name.
+std::vector<std::pair<std::string, Rect>> dialogParts(FarmScreen& screen, Clip& farm) {
+  std::vector<std::pair<std::string, Rect>> parts;
+  for (const auto& c : farm.children()) {
+    if (c->kind().id.rfind("market.", 0) != 0) continue;
+    c->stopAt(28);
+    for (const auto& part : c->children())
+      if (part->visible()) parts.push_back({c->name() + "/" + part->name(), screen.box(*part)});
+    c->stopAt(1);
+  }
+  return parts;
+}
+
 // Each pond's own readouts stand by that pond: wholly on stage, within reach of its own site and
 // nearer to it than to any other pond's, on no other pond's readouts, on no button's home, and
 // clear of everything a market dialog shows on its armed frame (truck, drop zone, items) and of
@@ -306,13 +320,7 @@ TEST(FarmLayout, PondReadoutsStandByTheirPondAndClearOfTheDialogs) {
     for (const char* tool : {"kasihpakanmc", "kasihobatmc"})
       if (Clip& t = farm.child(tool); !t.isNull())
         keepOff.push_back({tool, screen.box(t.child(std::string(tool) == "kasihpakanmc" ? "kmakan" : "kobat"))});
-    for (const auto& c : farm.children()) {
-      if (c->kind().id.rfind("market.", 0) != 0) continue;
-      c->stopAt(28);
-      for (const auto& part : c->children())
-        if (part->visible()) keepOff.push_back({c->name() + "/" + part->name(), screen.box(*part)});
-      c->stopAt(1);
-    }
+    for (auto& part : dialogParts(screen, farm)) keepOff.push_back(std::move(part));
     for (int pond = 1; pond <= ponds; ++pond)
       for (const auto& [name, r] : readouts[pond]) {
         const std::string where = name + " on level " + std::to_string(level);
@@ -327,6 +335,21 @@ TEST(FarmLayout, PondReadoutsStandByTheirPondAndClearOfTheDialogs) {
         }
         for (const auto& [what, o] : keepOff) EXPECT_FALSE(r.overlaps(o)) << where << " under " << what;
       }
+  }
+}
+
+// The goals stay in sight while a truck visits: no market dialog's part covers them.
+TEST(FarmLayout, GoalsStayClearOfTheDialogs) {
+  for (int level = 3; level <= 6; ++level) {
+    FarmScreen screen(level);
+    Clip& farm = screen.farm();
+    const auto parts = dialogParts(screen, farm);
+    for (const char* goal : {"goal1", "goal2"}) {
+      const Rect r = screen.ownBoxOnStage(farm.child(goal));
+      ASSERT_GT(r.w, 0) << goal << " on level " << level;
+      for (const auto& [what, o] : parts)
+        EXPECT_FALSE(r.overlaps(o)) << goal << " on level " << level << " under " << what;
+    }
   }
 }
 
