@@ -1,26 +1,19 @@
 // What a full-stage backdrop hides is not drawn at all: only a backdrop that is shown, fully
 // opaque and over the whole stage may hide what lies under it.
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "data/picture_names.hpp"
-#include "platform/headless/headless.hpp"
-#include "platform/runtime/runtime.hpp"
-#include "platform/sdl/offscreen.hpp"
-#include "platform/sdl/renderer.hpp"
+#include "software_stage.hpp"
 
 using namespace ff;
 
 namespace {
 
 // root: a "sky" backdrop, a red "square" at 0, 300 (200 x 200), then a green "cover" backdrop.
-class BackdropCover : public ::testing::Test {
+class BackdropCover : public sdltest::SoftwareStage {
  protected:
   void SetUp() override {
-    ASSERT_NE(target_.renderer(), nullptr);
+    SoftwareStage::SetUp();
     lib_.add(KindBuilder("sky").look(Look{0, 0, 1600, 900, pictures::kBackground, 0x2040C0FF, "", 0}).build());
     lib_.add(KindBuilder("square").look(Look{0, 0, 200, 200, pictures::kPanel, 0xFF0000FF, "", 0}).build());
     lib_.add(KindBuilder("cover").look(Look{0, 0, 1600, 900, pictures::kBackground, 0x20C040FF, "", 0}).build());
@@ -30,29 +23,16 @@ class BackdropCover : public ::testing::Test {
                  .child("cover", "cover", 1, 1)
                  .stopAt(1)
                  .build());
-    lib_.link();
-    stage_ = std::make_unique<Stage>(lib_, headless_.platform);
-    stage_->launch();
-    scene_ = std::make_unique<sdl::SceneRenderer>(target_.renderer(), false);
-  }
-  uint32_t at(int x, int y) {
-    scene_->draw(*stage_, false);
-    return target_.pixels()[size_t(y) * 1600 + size_t(x)] & 0xFFFFFF;
+    start();
   }
   // Whether the square shows at (x, y): the pixel there changes when it is hidden.
   bool squareShows(int x, int y) {
-    const uint32_t shown = at(x, y);
+    const sdltest::Pixel shown = at(x, y);
     stage_->find("square").setVisible(false);
-    const uint32_t hidden = at(x, y);
+    const sdltest::Pixel hidden = at(x, y);
     stage_->find("square").setVisible(true);
-    return shown != hidden;
+    return shown.r != hidden.r || shown.g != hidden.g || shown.b != hidden.b;
   }
-
-  sdl::OffscreenTarget target_;
-  KindLibrary lib_;
-  HeadlessPlatform headless_{"/nonexistent"};
-  std::unique_ptr<Stage> stage_;
-  std::unique_ptr<sdl::SceneRenderer> scene_;
 };
 
 }  // namespace
@@ -86,5 +66,8 @@ TEST_F(BackdropCover, OnlyAShownOpaqueBackdropOverTheWholeStageHidesWhatIsUnderI
 TEST_F(BackdropCover, WithoutAnyBackdropTheStageIsFilledWithTheSky) {
   stage_->find("sky").setVisible(false);
   stage_->find("cover").setVisible(false);
-  EXPECT_EQ(at(1500, 850), 0x8FD3F4u);  // 143, 211, 244
+  const sdltest::Pixel sky = at(1500, 850);
+  EXPECT_EQ(sky.r, 143);
+  EXPECT_EQ(sky.g, 211);
+  EXPECT_EQ(sky.b, 244);
 }
