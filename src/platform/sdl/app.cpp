@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "platform/sdl/adapters.hpp"
-#include "platform/sdl/pictures.hpp"
 #include "platform/sdl/redraw.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/step_clock.hpp"
@@ -164,7 +163,7 @@ int softwareDriverIndex() {
   return -1;
 }
 
-SDL_Window* openWindow() {
+SDL_Window* openWindow(const SceneLook& look) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window =
       SDL_CreateWindow("Fish Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
@@ -176,7 +175,7 @@ SDL_Window* openWindow() {
       SDL_RenderClear(r);
       SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
       Painter p(r);
-      drawAppIcon(p, 64);
+      look.drawIcon(p, 64);
       SDL_RenderFlush(r);
       SDL_DestroyRenderer(r);
       SDL_SetWindowIcon(window, icon);
@@ -188,14 +187,14 @@ SDL_Window* openWindow() {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
+DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "fishfarm: no video: %s\n", SDL_GetError());
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The window is shown once its renderer is settled: it may have to be made again.
-  window_ = openWindow();
+  window_ = openWindow(look);
   if (!window_) {
     std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
     return;
@@ -221,7 +220,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
       SDL_DestroyWindow(window_);
-      window_ = openWindow();
+      window_ = openWindow(look);
       if (!window_) {
         std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
         return;
@@ -246,7 +245,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
   }
   if (shown) SDL_ShowWindow(window_);
   if (fullscreen) setFullscreen(true);
-  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, look);
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
     std::fprintf(stderr,
@@ -334,7 +333,7 @@ WindowAction windowAction(const SDL_Event& e) {
   }
 }
 
-int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
+int playDesktop(const KindLibrary& library, const SceneLook& look, const DesktopOptions& options) {
   bool fast = options.frames >= 0;
   // Best scores go to --data (made when missing), else to the per-user folder; with neither the
   // game is played without storing them, never in whatever folder it was started from.
@@ -351,7 +350,7 @@ int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
   SessionSlots session;
   if (!folder.empty()) files.emplace(folder);
   SlotStore& slots = files ? static_cast<SlotStore&>(*files) : session;
-  DesktopWindow win(true, options.fullscreen, options.verbose);
+  DesktopWindow win(look, true, options.fullscreen, options.verbose);
   if (!win.ok()) return 1;
   MixerSound sound(soundFolders());
   StandInAds ads;

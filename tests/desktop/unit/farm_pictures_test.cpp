@@ -12,7 +12,8 @@
 #include "data/kinds.hpp"
 #include "data/market_layout.hpp"
 #include "data/picture_names.hpp"
-#include "platform/sdl/farm_view.hpp"
+#include "desktop/farm_view.hpp"
+#include "desktop/pictures.hpp"
 #include "software_stage.hpp"
 
 using namespace ff;
@@ -92,8 +93,8 @@ TEST_F(FarmPicturesTest, AnOpenDialogRingsItsOwnPondAndNamesItWhileItsTruckWaits
   EXPECT_FALSE(golden(at(x2, y2))) << "no dialog open";
 
   sale.stopAt(data::kArmedFrame);
-  sdl::OpenDialog open;
-  ASSERT_TRUE(sdl::openDialog(sale, open));
+  desktop::OpenDialog open;
+  ASSERT_TRUE(desktop::openDialog(sale, open));
   EXPECT_EQ(open.pond, 2);
   EXPECT_EQ(open.title, "Fish sale, pond 2");
   EXPECT_TRUE(open.waits);
@@ -104,14 +105,14 @@ TEST_F(FarmPicturesTest, AnOpenDialogRingsItsOwnPondAndNamesItWhileItsTruckWaits
   const Pixel waiting = at(zx - 120, zy);
 
   find("jualiikanmc_2/truckikan").play();  // driving off
-  ASSERT_TRUE(sdl::openDialog(sale, open));
+  ASSERT_TRUE(desktop::openDialog(sale, open));
   EXPECT_FALSE(open.waits);
   const Pixel leaving = at(zx - 120, zy);
   EXPECT_GT(std::abs(waiting.g - leaving.g) + std::abs(waiting.r - leaving.r), 40) << "the zone is still drawn";
   EXPECT_TRUE(golden(at(x2, y2))) << "the pond stays ringed until the dialog closes";
 
   sale.stopAt(data::kIdleFrame);
-  EXPECT_FALSE(sdl::openDialog(sale, open));
+  EXPECT_FALSE(desktop::openDialog(sale, open));
   EXPECT_FALSE(golden(at(x2, y2)));
 }
 
@@ -139,10 +140,10 @@ TEST_F(FarmPicturesTest, DialogTitlesNameWhatTheySellAndThePondOnlyOnFarmsOfMany
     Stage stage(lib, platform.platform);
     stage.launch(kinds::farmScreen(c.level));
     Clip& dialog = stage.find("dialog");
-    sdl::OpenDialog open;
-    EXPECT_FALSE(sdl::openDialog(dialog, open)) << c.title << " while idle";
+    desktop::OpenDialog open;
+    EXPECT_FALSE(desktop::openDialog(dialog, open)) << c.title << " while idle";
     dialog.stopAt(data::kEntryFrame);
-    ASSERT_TRUE(sdl::openDialog(dialog, open)) << c.title;
+    ASSERT_TRUE(desktop::openDialog(dialog, open)) << c.title;
     EXPECT_EQ(open.pond, c.pond) << c.title;
     EXPECT_EQ(open.title, c.title);
     EXPECT_FALSE(open.waits) << c.title << ": no truck";
@@ -175,19 +176,19 @@ TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
     Stage stage(lib, platform.platform);
     stage.launch(kinds::farmScreen(levels[i]));
     for (int pond = 1; pond <= 3; ++pond)
-      EXPECT_EQ(sdl::closedPlot(*stage.root().children()[size_t(pond - 1)]), closed[i][pond - 1])
+      EXPECT_EQ(desktop::closedPlot(*stage.root().children()[size_t(pond - 1)]), closed[i][pond - 1])
           << "pond " << pond << " on level " << levels[i];
     // Their schedule holders are drawn faint; those of the ponds the level builds are not.
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statlapar")), 0);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statair")), 0);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_2")), closed[i][1]);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_3")), closed[i][2]);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statlapar")), 0);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statair")), 0);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statsakit_2")), closed[i][1]);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statsakit_3")), closed[i][2]);
     // So are their daily gains under the day dial, and the dial's rows that name them.
-    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt")), 0);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt2")), closed[i][1]);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt3")), closed[i][2]);
-    EXPECT_EQ(sdl::dialOpenPonds(stage.find("daymc")), closed[i][1] ? 1 : closed[i][2] ? 2 : 3);
-    EXPECT_EQ(sdl::dialOpenPonds(stage.find("statair")), 3);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("daymc/brtt")), 0);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("daymc/brtt2")), closed[i][1]);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("daymc/brtt3")), closed[i][2]);
+    EXPECT_EQ(desktop::dialOpenPonds(stage.find("daymc")), closed[i][1] ? 1 : closed[i][2] ? 2 : 3);
+    EXPECT_EQ(desktop::dialOpenPonds(stage.find("statair")), 3);
   }
 }
 
@@ -216,11 +217,11 @@ TEST(BannerSpot, KeepsOffWhatThePlayerMustReadOrPress) {
   };
   for (const Case& c : cases) {
     float x = 0, y = 0;
-    EXPECT_EQ(sdl::bannerSpot(c.taken, x, y), c.found) << c.what;
+    EXPECT_EQ(desktop::bannerSpot(c.taken, x, y), c.found) << c.what;
     if (!c.found) continue;
     EXPECT_EQ(x, c.x) << c.what;
     EXPECT_EQ(y, c.y) << c.what;
-    const Rect spot{x, y, sdl::kBannerW, sdl::kBannerH};
+    const Rect spot{x, y, desktop::kBannerW, desktop::kBannerH};
     for (const Rect& r : c.taken) EXPECT_FALSE(spot.overlaps(r)) << c.what;
   }
 }

@@ -1,4 +1,4 @@
-#include "platform/sdl/farm_view.hpp"
+#include "desktop/farm_view.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -12,7 +12,7 @@
 #include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 namespace {
 
@@ -151,4 +151,4 @@ int toolZonePond(const Clip& c) {
   return 0;
 }
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

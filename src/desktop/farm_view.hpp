@@ -6,7 +6,7 @@
 
 #include "platform/runtime/scene.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 // The level of a farm screen, 0 for any other clip.
 int farmLevel(const Clip& c);
@@ -36,4 +36,4 @@ int dialOpenPonds(const Clip& c);
 // The pond whose tool drop zone c is (a pond tool's `target1` to `target3`), 0 for any other clip.
 int toolZonePond(const Clip& c);
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop
