@@ -42,7 +42,6 @@ class GameLook final : public sdl::SceneLook {
     // An open dialog's drop zone shows only while its truck waits for the player.
     const bool dialogZone = within && s.picture == pictures::kDropZone;
     if (dialogZone && !within->ready) return false;
-    if (closedPlot(c) > 0) s.picture = pictures::kPondClosed;
     if (dialogZone) s.title = within->title;
     s.shownRows = dialOpenPonds(c);
     return true;
