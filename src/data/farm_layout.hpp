@@ -9,6 +9,8 @@
 // buttons lie clear of the market dialogs' drop zone and truck, so they stay pressable during a visit.
 #include <array>
 
+#include "data/rows.hpp"
+
 namespace ff::data {
 
 struct FarmPos {
@@ -16,8 +18,6 @@ struct FarmPos {
   double y;
 };
 
-inline constexpr int kFarmLevels = 6;
-inline constexpr int kMaxPonds = 3;
 
 // Buttons: one size for all.
 inline constexpr double kButtonW = 90, kButtonH = 56;
@@ -84,7 +84,7 @@ inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
      {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1070, 650}, {1075, 724}, {970, 354},
      {125, 0}},
 }};
-inline const PondLayout& pondLayout(int pond) { return kPondLayouts[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }
+inline const PondLayout& pondLayout(int pond) { return numberedRow(kPondLayouts, pond, "the pond layouts"); }
 
 // Steps between the pop-up counters of one pond.
 inline constexpr double kPopUpDx = 70, kPopUpDy = 26;
@@ -143,7 +143,7 @@ struct FarmLevel {
   bool quickFirstWater;  // pond 1's fill starts its water action on frame 2 at once
 };
 
-inline constexpr std::array<FarmLevel, kFarmLevels> kFarmLevelRows{{
+inline constexpr std::array<FarmLevel, kLevels> kFarmLevelRows{{
     {1, "500", 1, 1, true, false, false, false},
     {2, "1500", 3, 1, false, false, false, false},
     {3, "1500", 3, 1, false, true, false, false},
@@ -151,7 +151,7 @@ inline constexpr std::array<FarmLevel, kFarmLevels> kFarmLevelRows{{
     {5, "4000", 3, 3, false, true, false, false},
     {6, "5000", 3, 3, false, true, true, true},
 }};
-inline const FarmLevel& farmLevel(int level) { return kFarmLevelRows[level >= 1 && level <= 6 ? level - 1 : 0]; }
+inline const FarmLevel& farmLevel(int level) { return numberedRow(kFarmLevelRows, level, "the farm levels"); }
 
 // The money tests of the three-pond farms' buttons (the charges come later, in the clips).
 inline constexpr double kBuildNeeds = 1160;

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "data/market_controls.hpp"
+#include "data/rows.hpp"
 
 namespace ff::data {
 
 struct FeedTruckCopy {
-  double price;                  // per sack
-  std::string_view pricePopup;   // shown on `uangmin`
+  double price;                  // per sack, shown on `uangmin` at each sack bought
   bool ownNotices;               // the dialog's own timed `uangkurang` / `wrpenuh`
   std::string_view moneyNotice;  // played when the money is below the price
   std::string_view fullNotice;   // played on every other refusal
@@ -22,16 +22,17 @@ inline constexpr double kFeedPerSack = 100;
 inline constexpr double kFeedLimit = 900;  // a sack is sold only while the stock is at most this
 
 inline const FeedTruckCopy& feedTruckCopy(int level) {
+  requireLevel(level, "the feed truck copies");
   static const FeedTruckCopy tutorial{
-      10, "-10", true, "uangkurang", "wrpenuh",
+      10, true, "uangkurang", "wrpenuh",
       tutorialPlan({"buypakanbtn", "kasihpakanmc", "sellikanbtn"}, {"buypakanbtn", "kasihpakanmc", "sellikanbtn"},
                    {"tutisipakan", {}, "tutkasihpakan", ""})};
   static const Names controls = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
   static const FeedTruckCopy early{
-      50, "-50", false, "uangkrgpkn", "wrkrgpkn",
+      50, false, "uangkrgpkn", "wrkrgpkn",
       laterPlan(controls, controls, kFeedHomeEarly, Parking::FeedTruck)};
   static const FeedTruckCopy late{
-      50, "-50", false, "uangkrgpkn", "wrkrgpkn",
+      50, false, "uangkrgpkn", "wrkrgpkn",
       laterPlan(controls, controls, kFeedHomeLate, Parking::FeedTruck)};
   // Levels 2 and 3 run the level-2 copy; levels 4 to 6 the level-4 copy, whose feed button home
   // is the one those levels use.

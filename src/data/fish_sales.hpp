@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/market_controls.hpp"
+#include "data/rows.hpp"
 #include "data/market_layout.hpp"
 
 namespace ff::data {
@@ -67,6 +68,8 @@ inline ControlPlan fishSalePlan(int pond, Spot feedHome) {
 
 // The copy each level runs for each pond. Level 5 runs the cap-3000 copies of ponds 2 and 3.
 inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
+  requireLevel(level, "the fish sale copies");
+  requirePond(pond, "the fish sale copies");
   using detail::fishSalePlan;
   static const FishSaleCopy tutorial{
       1, 3000, false, true, kSaleHandleHomes[0],
@@ -90,7 +93,6 @@ inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
       {3, 6000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
   };
   if (level <= 1) return tutorial;
-  if (level > 6) level = 6;
   if (pond == 1) return pond1[level - 2];
   if (pond == 2) return pond2[level <= 3 ? 0 : level <= 5 ? 1 : 2];
   return pond3[level <= 5 ? 0 : 1];

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "data/market_controls.hpp"
+#include "data/rows.hpp"
 #include "data/market_layout.hpp"
 
 namespace ff::data {
 
 struct FishTruckCopy {
   int pond;
-  double bag;                  // fish per bag
-  std::string_view bagPopup;   // shown on `ikanplus`
+  double bag;                  // fish per bag, shown on `ikanplus`
   double cap;                  // a bag is sold while the pond holds at most this many fish
   double startWeight;          // added to `brtikan` at every exit
   Names holders;               // schedule holders the first bag plays, without the pond suffix
@@ -23,7 +23,6 @@ struct FishTruckCopy {
 
 inline constexpr int kSeedBags = 3;
 inline constexpr double kSeedBagPrice = 50;
-inline constexpr std::string_view kSeedBagPricePopup = "-50";
 
 namespace detail {
 
@@ -45,25 +44,27 @@ inline ControlPlan fishTruckPlan(int pond, bool drainBack, Spot feedHome) {
 // The copy each level runs for each pond; ponds a level cannot build keep a copy that is never
 // opened there. Level 5's pond 1 runs the level-4 copy, whose feed home fits levels 4 to 6.
 inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
+  requireLevel(level, "the fish truck copies");
+  requirePond(pond, "the fish truck copies");
   static const Names hungerOnly{"statlapar"};
   static const Names hungerSickness{"statlapar", "statsakit"};
   static const Names all{"statlapar", "statsakit", "statair"};
   using detail::fishTruckPlan;
   static const FishTruckCopy tutorial{
-      1, 1000, "+1000", 3000, 100, hungerOnly, false,
+      1, 1000, 3000, 100, hungerOnly, false,
       tutorialPlan({"kasihpakanmc", "sellikanbtn", "buyikanbtn"},
                    {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn", "sellikanbtn"},
                    {"tutikan", {"statusbg", "jmlikan", "brtikan"}, "", "tutpakan"}),
       NoticeForm::Timed};
   static const FishTruckCopy copies[] = {
-      {1, 1000, "+1000", 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
-      {1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},
-      {1, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
-      {1, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
-      {2, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
-      {2, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
-      {3, 1000, "+1000", 3000, 50, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
-      {3, 2000, "+2000", 6000, 25, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+      {1, 1000, 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
+      {1, 1000, 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},
+      {1, 1000, 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
+      {1, 2000, 6000, 25, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
+      {2, 1000, 3000, 50, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
+      {2, 2000, 6000, 25, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
+      {3, 1000, 3000, 50, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+      {3, 2000, 6000, 25, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
   };
   if (level <= 1) return tutorial;
   if (pond == 1) {

@@ -76,8 +76,4 @@ inline constexpr std::array<HungerCopy, 16> kHungerHolders{{
     {6, 3, false, "", "jualiikanmc_3", true},
 }};
 
-// The wipe-out's bankruptcy test: the game ends when the money is below this and both other
-// ponds hold no fish.
-inline constexpr double kBankruptBelow = 60;
-
 }  // namespace ff::data

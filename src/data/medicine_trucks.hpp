@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/market_controls.hpp"
+#include "data/rows.hpp"
 
 namespace ff::data {
 
@@ -21,6 +22,7 @@ inline constexpr double kMedicinePerBottle = 100;
 inline constexpr double kMedicinePrice = 100;
 
 inline const MedicineTruckCopy& medicineTruckCopy(int level) {
+  requireLevel(level, "the medicine truck copies");
   // The tutorial farm has one, though nothing there ever opens it.
   static const MedicineTruckCopy tutorial{
       300, false, false, "", "",

@@ -5,6 +5,8 @@
 // and the daily gains in the day dial are numbered "brtt", "brtt2", "brtt3".
 #include <array>
 
+#include "data/rows.hpp"
+
 namespace ff::data {
 
 struct PondNames {
@@ -13,13 +15,13 @@ struct PondNames {
   const char* dailyGain;
 };
 
-inline constexpr std::array<PondNames, 3> kPonds{{
+inline constexpr std::array<PondNames, kMaxPonds> kPonds{{
     {1, "", "brtt"},
     {2, "_2", "brtt2"},
     {3, "_3", "brtt3"},
 }};
 
-inline const PondNames& pondNames(int pond) { return kPonds[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }
+inline const PondNames& pondNames(int pond) { return numberedRow(kPonds, pond, "the pond names"); }
 
 // Farm field and pop-up counter bases that the clocks use with a pond's suffix.
 inline constexpr const char* kFishCount = "jmlikan";

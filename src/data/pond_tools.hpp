@@ -60,7 +60,6 @@ struct ToolNames {
   double portion;
   const char* stock;
   const char* popUp;
-  const char* popUpText;
   const char* handle;
   const char* other;      // the other tool, hidden during a carry
   const char* splash;     // splash base name, with the pond suffix
@@ -68,9 +67,9 @@ struct ToolNames {
   const char* counter;    // cycle counter base, with the pond number
 };
 
-inline constexpr ToolNames kFeedingNames{ToolKind::Feeding, 25, "jmlpakan", "pakanmin", "-25", "kmakan",
+inline constexpr ToolNames kFeedingNames{ToolKind::Feeding, 25, "jmlpakan", "pakanmin", "kmakan",
                                          "kasihobatmc", "feedingmc", "statlapar", "pakanx"};
-inline constexpr ToolNames kMedicineNames{ToolKind::Medicine, 100, "jmlobat", "obatmin", "-100", "kobat",
+inline constexpr ToolNames kMedicineNames{ToolKind::Medicine, 100, "jmlobat", "obatmin", "kobat",
                                           "kasihpakanmc", "medicinemc", "statsakit", "obatx"};
 inline const ToolNames& toolNames(ToolKind kind) { return kind == ToolKind::Feeding ? kFeedingNames : kMedicineNames; }
 

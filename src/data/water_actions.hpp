@@ -11,7 +11,6 @@ inline constexpr int kWaterStarts = 2;
 inline constexpr int kWaterActs = 40;
 inline constexpr const char* kWaterSound = "waterisi.mp3";
 inline constexpr double kWaterPrice = 10;
-inline constexpr const char* kWaterPopUp = "-10";
 inline constexpr double kWaterRewind = 500;
 
 inline constexpr int kFillPictureFrames = 32;

@@ -42,7 +42,7 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     Clip& farm = c.parent();
     farm.child(pond.builtPicture).setVisible(true);
     farm.child(pondName(data::names::kFillButton, row.pond)).setVisible(true);
-    popUp(farm, data::names::kMoneyDown, 1, row.popUp);
+    popUp(farm, data::names::kMoneyDown, 1, common::signedText('-', row.price));
     Clip& money = farm.child(data::kMoney);
     money.setNumber(money.number() - row.price);
     switch (row.close) {

@@ -75,7 +75,7 @@ void mouseDownHandler(Clip& tool, const ToolCopy& copy) {
 void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
-  popUp(farm, names.popUp, 1, names.popUpText);
+  popUp(farm, names.popUp, 1, common::signedText('-', names.portion));
   Clip& stock = farm.child(names.stock);
   stock.setNumber(stock.number() - names.portion);
   Clip& holder = farm.child(pondName(names.holder, pond));

@@ -15,7 +15,7 @@ using data::WaterCopy;
 using data::WaterRole;
 
 void charge(Clip& farm) {
-  popUp(farm, data::names::kMoneyDown, 1, data::kWaterPopUp);
+  popUp(farm, data::names::kMoneyDown, 1, common::signedText('-', data::kWaterPrice));
   Clip& money = farm.child(data::kMoney);
   money.setNumber(money.number() - data::kWaterPrice);
 }

@@ -10,8 +10,6 @@
 
 namespace ff::life {
 
-std::string signedText(char sign, double amount) { return std::string(1, sign) + formatNumber(amount); }
-
 void registerBasics(KindLibrary& library) {
   if (library.contains(kTextKind)) return;
   addTextFieldKind(library, kTextKind, common::textLook(data::kLifeTextW, data::kLifeTextH, 20, common::kSlate));

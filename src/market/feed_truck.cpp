@@ -18,9 +18,9 @@ ClipKind feedTruck(int level) {
   rules->cap = data::kFeedLimit;
   rules->amount = data::kFeedPerSack;
   rules->amountCounter = data::names::kFeedBought;
-  rules->amountPopup = "+100";
+  rules->amountPopup = common::signedText('+', data::kFeedPerSack);
   rules->price = row.price;
-  rules->pricePopup = std::string(row.pricePopup);
+  rules->pricePopup = common::signedText('-', row.price);
   rules->pickUpSound = "touch.mp3";
   rules->boughtSound = "drop.mp3";
   rules->ownNotices = row.ownNotices;

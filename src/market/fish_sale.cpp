@@ -50,13 +50,13 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
                              : weight / data::kGramsPerKilogram * sold;
   // A pond whose fish weigh less than nothing earns nothing rather than costing money.
   revenue = std::max(0.0, roundHalfUp(revenue));
-  popUp(farm, data::kFishDown, row.pond, "-" + formatNumber(sold));
+  popUp(farm, data::kFishDown, row.pond, common::signedText('-', sold));
   if (row.cycleCounters) {
     Clip& counter = farm.child(data::names::kSaleCounter + std::to_string(row.pond));
     counter.setNumber(counter.number() + revenue);
   }
   if (load) count.setNumber(fish - data::kSaleLoad);
-  popUp(farm, data::names::kMoneyUp, 1, "+" + formatNumber(revenue));
+  popUp(farm, data::names::kMoneyUp, 1, common::signedText('+', revenue));
   Clip& money = farm.child(data::kMoney);
   money.setNumber(money.number() + revenue);
   if (finalLoad)

@@ -19,9 +19,9 @@ ClipKind medicineTruck(int level) {
   rules->cap = row.cap;
   rules->amount = data::kMedicinePerBottle;
   rules->amountCounter = data::names::kMedicineBought;
-  rules->amountPopup = "+100";
+  rules->amountPopup = common::signedText('+', data::kMedicinePerBottle);
   rules->price = data::kMedicinePrice;
-  rules->pricePopup = "-100";
+  rules->pricePopup = common::signedText('-', data::kMedicinePrice);
   if (row.sounds) {
     rules->pickUpSound = "touch.mp3";
     rules->boughtSound = "drop.mp3";

@@ -3,6 +3,7 @@
 
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
+#include "data/score_slots.hpp"
 #include "data/shell_layout.hpp"
 #include "data/star_displays.hpp"
 #include "shell/shell_common.hpp"
@@ -14,7 +15,8 @@ namespace {
 
 void showBestScore(Clip& display, const data::StarBands& row) {
   SlotStore* slots = display.platform().slots;
-  auto stored = slots ? slots->read(row.slot, row.key) : std::nullopt;
+  const data::ScoreSlotName& slot = data::scoreSlotOf(row.level);
+  auto stored = slots ? slots->read(slot.slot, slot.key) : std::nullopt;
   if (!stored) return;  // an empty slot leaves the display as it is; the menu hides it
   Clip& field = display.child("nilailvl1tt");
   field.setNumber(*stored);
