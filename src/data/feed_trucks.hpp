@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/instance_names.hpp"
 #include "data/market_controls.hpp"
 #include "data/rows.hpp"
 
@@ -24,15 +25,15 @@ inline constexpr double kFeedLimit = 900;  // a sack is sold only while the stoc
 inline const FeedTruckCopy& feedTruckCopy(int level) {
   requireLevel(level, "the feed truck copies");
   static const FeedTruckCopy tutorial{
-      10, true, "uangkurang", "wrpenuh",
-      tutorialPlan({"buypakanbtn", "kasihpakanmc", "sellikanbtn"}, {"buypakanbtn", "kasihpakanmc", "sellikanbtn"},
-                   {"tutisipakan", {}, "tutkasihpakan", ""})};
-  static const Names controls = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
+      10, true, names::kNoMoneyNotice, names::kStoreFullNotice,
+      tutorialPlan({names::kBuyFeedButton, names::kFeedingTool, names::kSellFishButton}, {names::kBuyFeedButton, names::kFeedingTool, names::kSellFishButton},
+                   {names::kFeedSackHint, {}, names::kFeedingHint, ""})};
+  static const Names controls = joined({{names::kBuyFeedButton, names::kBuyMedicineButton}, kBothTools});
   static const FeedTruckCopy early{
-      50, false, "uangkrgpkn", "wrkrgpkn",
+      50, false, names::kNoMoneyForFeedNotice, names::kFeedStoreFullNotice,
       laterPlan(controls, controls, kFeedHomeEarly, Parking::FeedTruck)};
   static const FeedTruckCopy late{
-      50, false, "uangkrgpkn", "wrkrgpkn",
+      50, false, names::kNoMoneyForFeedNotice, names::kFeedStoreFullNotice,
       laterPlan(controls, controls, kFeedHomeLate, Parking::FeedTruck)};
   // Levels 2 and 3 run the level-2 copy; levels 4 to 6 the level-4 copy, whose feed button home
   // is the one those levels use.

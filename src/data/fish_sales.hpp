@@ -4,6 +4,7 @@
 // visit that finds the pond empty settles the harvest into the result panel `sukses`.
 #include <string_view>
 
+#include "data/instance_names.hpp"
 #include "data/market_controls.hpp"
 #include "data/rows.hpp"
 #include "data/market_layout.hpp"
@@ -48,18 +49,18 @@ inline ControlPlan fishSalePlan(int pond, Spot feedHome) {
   ControlPlan plan;
   switch (pond) {
     case 1:
-      plan.entryHides = joined({kBothTools, {"buangairbtn"}});
+      plan.entryHides = joined({kBothTools, {names::kDrainButton}});
       plan.parking = Parking::Pond1Sale;
       break;
     case 2:
-      plan.entryHides = joined({kBothTools, {"buangairbtn_2", "sellikanbtn_2"}});
+      plan.entryHides = joined({kBothTools, {pondInstance(names::kDrainButton, 2), pondInstance(names::kSellFishButton, 2)}});
       break;
     default:
-      plan.entryHides = joined({kBothTools, {"buangairbtn_3"}});
+      plan.entryHides = joined({kBothTools, {pondInstance(names::kDrainButton, 3)}});
       plan.parking = Parking::Pond3Sale;
       break;
   }
-  plan.restoreShows = joined({kBothTools, kStockDisplays, {"buyobatbtn", "buypakanbtn"}});
+  plan.restoreShows = joined({kBothTools, kStockDisplays, {names::kBuyMedicineButton, names::kBuyFeedButton}});
   plan.feedHome = feedHome;
   return plan;
 }
@@ -73,8 +74,8 @@ inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
   using detail::fishSalePlan;
   static const FishSaleCopy tutorial{
       1, 3000, false, true, kSaleHandleHomes[0],
-      tutorialPlan({"kasihpakanmc", "buypakanbtn", "sellikanbtn"}, {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn"},
-                   {"tutjualikan", {}, "", ""}),
+      tutorialPlan({names::kFeedingTool, names::kBuyFeedButton, names::kSellFishButton}, {names::kFeedingTool, names::kFeedStock, names::kFeedPanel, names::kBuyFeedButton},
+                   {names::kFishLoadHint, {}, "", ""}),
       NoticeForm::Timed};
   static const FishSaleCopy pond1[] = {
       {1, 3000, false, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},

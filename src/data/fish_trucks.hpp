@@ -4,6 +4,7 @@
 // every visit that reaches its exit adds the start weight to the pond's fish weight.
 #include <string_view>
 
+#include "data/instance_names.hpp"
 #include "data/market_controls.hpp"
 #include "data/rows.hpp"
 #include "data/market_layout.hpp"
@@ -27,14 +28,13 @@ inline constexpr double kSeedBagPrice = 50;
 namespace detail {
 
 inline ControlPlan fishTruckPlan(int pond, bool drainBack, Spot feedHome) {
-  std::string_view sell[] = {"sellikanbtn", "sellikanbtn_2", "sellikanbtn_3"};
-  std::string_view buy[] = {"buyikanbtn", "buyikanbtn_2", "buyikanbtn_3"};
-  std::string_view drain[] = {"buangairbtn", "buangairbtn_2", "buangairbtn_3"};
-  int i = pond - 1;
+  std::string_view sell = pondInstance(names::kSellFishButton, pond);
+  std::string_view buy = pondInstance(names::kBuyFishButton, pond);
+  std::string_view drain = pondInstance(names::kDrainButton, pond);
   ControlPlan plan;
-  plan.entryHides = joined({kBothTools, {sell[i], buy[i], "buyobatbtn", "buypakanbtn", drain[i]}});
-  plan.restoreShows = joined({kBothTools, kStockDisplays, {"buyobatbtn", "buypakanbtn", sell[i]}});
-  if (drainBack) plan.restoreShows.push_back(drain[i]);
+  plan.entryHides = joined({kBothTools, {sell, buy, names::kBuyMedicineButton, names::kBuyFeedButton, drain}});
+  plan.restoreShows = joined({kBothTools, kStockDisplays, {names::kBuyMedicineButton, names::kBuyFeedButton, sell}});
+  if (drainBack) plan.restoreShows.push_back(drain);
   plan.feedHome = feedHome;
   return plan;
 }
@@ -46,15 +46,15 @@ inline ControlPlan fishTruckPlan(int pond, bool drainBack, Spot feedHome) {
 inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
   requireLevel(level, "the fish truck copies");
   requirePond(pond, "the fish truck copies");
-  static const Names hungerOnly{"statlapar"};
-  static const Names hungerSickness{"statlapar", "statsakit"};
-  static const Names all{"statlapar", "statsakit", "statair"};
+  static const Names hungerOnly{names::kHungerStatus};
+  static const Names hungerSickness{names::kHungerStatus, names::kSicknessStatus};
+  static const Names all{names::kHungerStatus, names::kSicknessStatus, names::kWaterStatus};
   using detail::fishTruckPlan;
   static const FishTruckCopy tutorial{
       1, 1000, 3000, 100, hungerOnly, false,
-      tutorialPlan({"kasihpakanmc", "sellikanbtn", "buyikanbtn"},
-                   {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn", "sellikanbtn"},
-                   {"tutikan", {"statusbg", "jmlikan", "brtikan"}, "", "tutpakan"}),
+      tutorialPlan({names::kFeedingTool, names::kSellFishButton, names::kBuyFishButton},
+                   {names::kFeedingTool, names::kFeedStock, names::kFeedPanel, names::kBuyFeedButton, names::kSellFishButton},
+                   {names::kSeedBagHint, {names::kStatusPanel, kFishCount, kFishWeight}, "", names::kBuyFeedHint}),
       NoticeForm::Timed};
   static const FishTruckCopy copies[] = {
       {1, 1000, 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},

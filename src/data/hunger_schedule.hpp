@@ -2,6 +2,8 @@
 // The hunger schedule holders: one kind, one row per level and pond.
 #include <array>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 enum class HungerClock { PassThrough, WeightLoss, FishLoss, WipeOut };
@@ -20,7 +22,7 @@ inline constexpr std::array<GrowthStage, 4> kGrowthStages{{
     {151, 200, 10},
 }};
 inline constexpr int kLastGrowthRest = 200;  // writes gain 0 and caption "+0"
-inline constexpr int kHungerClosing = 210;   // sends the pond's fish sale into its closing entry
+inline constexpr int kHungerClosing = 210;   // sends the pond's fish sale `jualiikanmc` into its closing entry
 inline constexpr int kFishSaleClosingEntry = 35;
 inline constexpr int kHintFirstFrame = 2;
 
@@ -53,27 +55,26 @@ struct HungerCopy {
   int pond;
   bool zeroGainWhenIdle;   // frame 1 also writes 0 into the gain field
   const char* hintAtLastGrowth;  // replayed from its frame 2 at frame 200; "" for none
-  const char* fishSale;
   bool bankruptcyTest;     // the wipe-out may end the game
 };
 
 inline constexpr std::array<HungerCopy, 16> kHungerHolders{{
-    {1, 1, false, "tutkasihpakan", "jualiikanmc", false},
-    {2, 1, true, "", "jualiikanmc", true},
-    {2, 2, true, "", "jualiikanmc_2", true},
-    {2, 3, false, "", "jualiikanmc_3", true},
-    {3, 1, true, "", "jualiikanmc", true},
-    {3, 2, true, "", "jualiikanmc_2", true},
-    {3, 3, false, "", "jualiikanmc_3", true},
-    {4, 1, true, "", "jualiikanmc", true},
-    {4, 2, true, "", "jualiikanmc_2", true},
-    {4, 3, false, "", "jualiikanmc_3", true},
-    {5, 1, true, "", "jualiikanmc", true},
-    {5, 2, true, "", "jualiikanmc_2", true},
-    {5, 3, false, "", "jualiikanmc_3", true},
-    {6, 1, true, "", "jualiikanmc", true},
-    {6, 2, true, "", "jualiikanmc_2", true},
-    {6, 3, false, "", "jualiikanmc_3", true},
+    {1, 1, false, names::kFeedingHint, false},
+    {2, 1, true, "", true},
+    {2, 2, true, "", true},
+    {2, 3, false, "", true},
+    {3, 1, true, "", true},
+    {3, 2, true, "", true},
+    {3, 3, false, "", true},
+    {4, 1, true, "", true},
+    {4, 2, true, "", true},
+    {4, 3, false, "", true},
+    {5, 1, true, "", true},
+    {5, 2, true, "", true},
+    {5, 3, false, "", true},
+    {6, 1, true, "", true},
+    {6, 2, true, "", true},
+    {6, 3, false, "", true},
 }};
 
 }  // namespace ff::data

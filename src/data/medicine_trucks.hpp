@@ -3,6 +3,7 @@
 // while the medicine stock is at or below the copy's cap. One row per copy.
 #include <string_view>
 
+#include "data/instance_names.hpp"
 #include "data/market_controls.hpp"
 #include "data/rows.hpp"
 
@@ -26,14 +27,14 @@ inline const MedicineTruckCopy& medicineTruckCopy(int level) {
   // The tutorial farm has one, though nothing there ever opens it.
   static const MedicineTruckCopy tutorial{
       300, false, false, "", "",
-      tutorialPlan({"kasihpakanmc"}, {"kasihpakanmc"}, {})};
-  static const Names controls = joined({kBothTools, {"buypakanbtn", "buyobatbtn"}});
-  static const Names shows = joined({{"buypakanbtn", "buyobatbtn"}, kBothTools});
+      tutorialPlan({names::kFeedingTool}, {names::kFeedingTool}, {})};
+  static const Names controls = joined({kBothTools, {names::kBuyFeedButton, names::kBuyMedicineButton}});
+  static const Names shows = joined({{names::kBuyFeedButton, names::kBuyMedicineButton}, kBothTools});
   static const MedicineTruckCopy early{
-      200, true, true, "uangkrgobat", "wrkrgobat",
+      200, true, true, names::kNoMoneyForMedicineNotice, names::kMedicineStoreFullNotice,
       laterPlan(controls, shows, kFeedHomeEarly)};
   static const MedicineTruckCopy late{
-      200, true, true, "uangkrgobat", "wrkrgobat",
+      200, true, true, names::kNoMoneyForMedicineNotice, names::kMedicineStoreFullNotice,
       laterPlan(controls, shows, kFeedHomeLate)};
   if (level <= 1) return tutorial;
   return level <= 3 ? early : late;

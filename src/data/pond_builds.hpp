@@ -27,9 +27,6 @@ struct PondBuild {
   BuildClose close;
 };
 
-inline constexpr const char* kFillHint = "tutisiair";
-inline constexpr const char* kGoalDisplay = "goal1";
-
 // Rows marked "never built" belong to ponds past the level's `buildable` (data/farm_layout.hpp):
 // their build clip stands on the farm, but its button stays hidden all the level.
 inline constexpr std::array<PondBuild, 16> kPondBuilds{{

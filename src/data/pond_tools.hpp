@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 
 namespace ff::data {
 
@@ -67,10 +68,16 @@ struct ToolNames {
   const char* counter;    // cycle counter base, with the pond number
 };
 
-inline constexpr ToolNames kFeedingNames{ToolKind::Feeding, 25, "jmlpakan", "pakanmin", "kmakan",
-                                         "kasihobatmc", "feedingmc", "statlapar", "pakanx"};
-inline constexpr ToolNames kMedicineNames{ToolKind::Medicine, 100, "jmlobat", "obatmin", "kobat",
-                                          "kasihpakanmc", "medicinemc", "statsakit", "obatx"};
+inline constexpr ToolNames kFeedingNames{ToolKind::Feeding,         25,
+                                         names::kFeedStock,         names::kFeedUsed,
+                                         "kmakan",                  names::kMedicineTool,
+                                         "feedingmc",               names::kHungerStatus,
+                                         names::kFeedingsCounter};
+inline constexpr ToolNames kMedicineNames{ToolKind::Medicine,       100,
+                                          names::kMedicineStock,    names::kMedicineUsed,
+                                          "kobat",                  names::kFeedingTool,
+                                          "medicinemc",             names::kSicknessStatus,
+                                          names::kDosesCounter};
 inline const ToolNames& toolNames(ToolKind kind) { return kind == ToolKind::Feeding ? kFeedingNames : kMedicineNames; }
 
 // The feeding rewind from the pond's fish count F and fish weight W: (3000 / F + 300 / W) x 20.
@@ -81,7 +88,6 @@ inline constexpr const char* kDoseDeathRate = "1";
 inline constexpr const char* kPickUpSound = "touch.mp3";
 inline constexpr const char* kSplashSound = "water.mp3";
 inline constexpr const char* kMedicineSound = "cring.mp3";
-inline constexpr const char* kSellHint = "tutjual";
 inline constexpr int kSplashFrames = 19;
 inline constexpr int kSplashSecondSound = 10;
 inline constexpr double kSplashW = 70, kSplashH = 50;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 // One final result: how its score is judged and where OK puts it.
@@ -18,12 +20,12 @@ struct FinalResultCopy {
 };
 
 inline constexpr std::array<FinalResultCopy, 6> kFinalResults{{
-    {1, "tscore", 1, 1, 50, 160, true},
-    {2, "tscore", 50, 50, 100, 160, true},
-    {3, "tscore2", 0, 500, 600, 160, false},
-    {4, "tscore2", 0, 1500, 2000, 150, false},
-    {5, "tscore2", 0, 3000, 3500, 150, false},
-    {6, "tscore2", 0, 10000, 11000, 150, false},
+    {1, names::kReportScore, 1, 1, 50, 160, true},
+    {2, names::kReportScore, 50, 50, 100, 160, true},
+    {3, names::kSecondReportScore, 0, 500, 600, 160, false},
+    {4, names::kSecondReportScore, 0, 1500, 2000, 150, false},
+    {5, names::kSecondReportScore, 0, 3000, 3500, 150, false},
+    {6, names::kSecondReportScore, 0, 10000, 11000, 150, false},
 }};
 
 // Levels 3 to 6 close each pond cycle with a harvest report in `sukses`.

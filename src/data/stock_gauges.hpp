@@ -3,6 +3,8 @@
 // gauge that reads the farm's stock every two frames.
 #include <array>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 inline constexpr int kGaugePictures = 4;
@@ -17,8 +19,8 @@ struct StockGauge {
 };
 
 inline constexpr std::array<StockGauge, 2> kStockGauges{{
-    {"sisapakan", "jmlpakan", 300, 600, "Feed"},
-    {"sisaobat", "jmlobat", 100, 200, "Medicine"},
+    {names::kFeedGauge, names::kFeedStock, 300, 600, "Feed"},
+    {names::kMedicineGauge, names::kMedicineStock, 100, 200, "Medicine"},
 }};
 
 inline constexpr double kGaugeW = 50, kGaugeH = 45;

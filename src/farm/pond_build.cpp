@@ -47,15 +47,15 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     money.setNumber(money.number() - row.price);
     switch (row.close) {
       case BuildClose::Nothing: break;
-      case BuildClose::FillHint: farm.child(data::kFillHint).play(); break;
-      case BuildClose::Goal: farm.child(data::kGoalDisplay).play(); break;
+      case BuildClose::FillHint: farm.child(data::names::kFillHint).play(); break;
+      case BuildClose::Goal: farm.child(data::names::kFirstGoal).play(); break;
       case BuildClose::GoalThenHomes:
-        farm.child(data::kGoalDisplay).play();
+        farm.child(data::names::kFirstGoal).play();
         buildButtonsHome(farm);
         break;
       case BuildClose::HomesThenGoal:
         buildButtonsHome(farm);
-        farm.child(data::kGoalDisplay).play();
+        farm.child(data::names::kFirstGoal).play();
         break;
     }
   });

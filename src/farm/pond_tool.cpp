@@ -33,7 +33,6 @@ std::string splashKind(data::SplashForm form) {
   return "";
 }
 std::string zoneName(int pond) { return "target" + std::to_string(pond); }
-std::string counterName(const ToolNames& names, int pond) { return names.counter + std::to_string(pond); }
 
 // A drop zone lies over its pond site; the tool stands at its own origin on the farm.
 data::FarmPos zonePlace(int pond, data::FarmPos tool) {
@@ -87,7 +86,7 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
     holder.child(data::names::kDeathRate).setText(data::kDoseDeathRate);
     rewind(holder, copy.fixedLength);
   }
-  if (copy.counts) countOne(farm, counterName(names, pond));
+  if (copy.counts) countOne(farm, data::cycleCounter(names.counter, pond));
   tool.child(pondName(names.splash, pond)).play();
 }
 
@@ -172,8 +171,9 @@ void registerToolParts(KindLibrary& lib) {
 void registerPondTools(KindLibrary& library) {
   registerToolParts(library);
   for (const auto& level : data::kLevelTools) {
-    library.add(buildTool(feedingToolKind(level.level), level.feeding, data::kFeedingTool));
-    if (level.medicine) library.add(buildTool(medicineToolKind(level.level), *level.medicine, data::kMedicineTool));
+    library.add(buildTool(feedingToolKind(level.level), level.feeding, data::kFeedingToolPlace));
+    if (level.medicine)
+      library.add(buildTool(medicineToolKind(level.level), *level.medicine, data::kMedicineToolPlace));
   }
 }
 

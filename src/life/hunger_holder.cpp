@@ -55,7 +55,7 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
     writeGain(h, gain, 0);
   });
   for (int f = data::kLastGrowthRest + 1; f < last; ++f) b.stopAt(f);
-  const std::string sale = row.fishSale;
+  const std::string sale = pondName(data::names::kFishSaleDialog, row.pond);
   b.script(last, [sale](Clip& h) {
     h.parent().child(sale).playFrom(data::kFishSaleClosingEntry);
     h.stop();

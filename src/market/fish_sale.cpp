@@ -52,7 +52,7 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   revenue = std::max(0.0, roundHalfUp(revenue));
   popUp(farm, data::kFishDown, row.pond, common::signedText('-', sold));
   if (row.cycleCounters) {
-    Clip& counter = farm.child(data::names::kSaleCounter + std::to_string(row.pond));
+    Clip& counter = farm.child(data::cycleCounter(data::names::kSaleCounter, row.pond));
     counter.setNumber(counter.number() + revenue);
   }
   if (load) count.setNumber(fish - data::kSaleLoad);
