@@ -173,12 +173,18 @@ struct FarmLevel {
 };
 
 inline constexpr std::array<FarmLevel, kLevels> kFarmLevelRows{{
-    {1, "500", 1, 1, true, false, false, false},
-    {2, "1500", 3, 1, false, false, false, false},
-    {3, "1500", 3, 1, false, true, false, false},
-    {4, "2500", 3, 2, false, true, false, false},
-    {5, "4000", 3, 3, false, true, false, false},
-    {6, "5000", 3, 3, false, true, true, true},
+    {.level = 1, .money = "500", .ponds = 1, .buildable = 1, .tutorial = true, .cycleCounters = false,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 2, .money = "1500", .ponds = 3, .buildable = 1, .tutorial = false, .cycleCounters = false,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 3, .money = "1500", .ponds = 3, .buildable = 1, .tutorial = false, .cycleCounters = true,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 4, .money = "2500", .ponds = 3, .buildable = 2, .tutorial = false, .cycleCounters = true,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 5, .money = "4000", .ponds = 3, .buildable = 3, .tutorial = false, .cycleCounters = true,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 6, .money = "5000", .ponds = 3, .buildable = 3, .tutorial = false, .cycleCounters = true,
+     .dayLimit = true, .quickFirstWater = true},
 }};
 inline const FarmLevel& farmLevel(int level) { return numberedRow(kFarmLevelRows, level, "the farm levels"); }
 

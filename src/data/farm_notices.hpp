@@ -29,8 +29,10 @@ inline constexpr std::array<FarmNotice, 7> kFarmNotices{{
     {names::kShortOfMoneyNotice, NoticeClose::Plain, "", "Not enough money"},
     {names::kNoMoneyForFeedNotice, NoticeClose::PlayDialog, names::kFeedTruckDialog, "Not enough money for feed"},
     {names::kFeedStoreFullNotice, NoticeClose::PlayDialog, names::kFeedTruckDialog, "The feed store is full"},
-    {names::kNoMoneyForMedicineNotice, NoticeClose::PlayDialog, names::kMedicineTruckDialog, "Not enough money for medicine"},
-    {names::kMedicineStoreFullNotice, NoticeClose::PlayDialog, names::kMedicineTruckDialog, "The medicine store is full"},
+    {names::kNoMoneyForMedicineNotice, NoticeClose::PlayDialog, names::kMedicineTruckDialog,
+     "Not enough money for medicine"},
+    {names::kMedicineStoreFullNotice, NoticeClose::PlayDialog, names::kMedicineTruckDialog,
+     "The medicine store is full"},
     {names::kMoneyGoneNotice, NoticeClose::LeaveLevel, "", "Game over: the money is gone"},
     {names::kGoalMissedNotice, NoticeClose::LeaveLevel, "", "Game over: day 30 and the first goal not met"},
 }};

@@ -24,20 +24,26 @@ inline constexpr double kFeedLimit = 900;  // a sack is sold only while the stoc
 
 inline const FeedTruckCopy& feedTruckCopy(int level) {
   requireLevel(level, "the feed truck copies");
+  static const Names tutorialControls{names::kBuyFeedButton, names::kFeedingTool, names::kSellFishButton};
   static const FeedTruckCopy tutorial{
-      10, true, names::kNoMoneyNotice, names::kStoreFullNotice,
-      tutorialPlan({names::kBuyFeedButton, names::kFeedingTool, names::kSellFishButton}, {names::kBuyFeedButton, names::kFeedingTool, names::kSellFishButton},
-                   {names::kFeedSackHint, {}, names::kFeedingHint, ""})};
+      .price = 10,
+      .ownNotices = true,
+      .moneyNotice = names::kNoMoneyNotice,
+      .fullNotice = names::kStoreFullNotice,
+      .plan = tutorialPlan(tutorialControls, tutorialControls, {names::kFeedSackHint, {}, names::kFeedingHint, ""})};
   static const Names controls = joined({{names::kBuyFeedButton, names::kBuyMedicineButton}, kBothTools});
-  static const FeedTruckCopy early{
-      50, false, names::kNoMoneyForFeedNotice, names::kFeedStoreFullNotice,
-      laterPlan(controls, controls, kFeedHomeEarly, Parking::FeedTruck)};
-  static const FeedTruckCopy late{
-      50, false, names::kNoMoneyForFeedNotice, names::kFeedStoreFullNotice,
-      laterPlan(controls, controls, kFeedHomeLate, Parking::FeedTruck)};
+  auto later = [](Spot feedHome) {
+    return FeedTruckCopy{.price = 50,
+                         .ownNotices = false,
+                         .moneyNotice = names::kNoMoneyForFeedNotice,
+                         .fullNotice = names::kFeedStoreFullNotice,
+                         .plan = laterPlan(controls, controls, feedHome, Parking::FeedTruck)};
+  };
+  static const FeedTruckCopy early = later(kFeedHomeEarly);
+  static const FeedTruckCopy late = later(kFeedHomeLate);
   // Levels 2 and 3 run the level-2 copy; levels 4 to 6 the level-4 copy, whose feed button home
   // is the one those levels use.
-  if (level <= 1) return tutorial;
+  if (level == 1) return tutorial;
   return level <= 3 ? early : late;
 }
 

@@ -2,7 +2,9 @@
 // The fish truck of each pond (`beliikanmc`, `beliikanmc_2`, `beliikanmc_3`): three seed bags
 // per visit at 50 each. The first bag bought stocks the pond and starts its schedule holders;
 // every visit that reaches its exit adds the start weight to the pond's fish weight.
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "data/instance_names.hpp"
 #include "data/market_controls.hpp"
@@ -42,7 +44,8 @@ inline ControlPlan fishTruckPlan(int pond, bool drainBack, Spot feedHome) {
 }  // namespace detail
 
 // The copy each level runs for each pond; ponds a level cannot build keep a copy that is never
-// opened there. Level 5's pond 1 runs the level-4 copy, whose feed home fits levels 4 to 6.
+// opened there. Levels 4 and 5 run one set of copies, whose feed home fits levels 4 to 6; its
+// pond-2 and pond-3 copies serve levels 2 and 3 too. Level 6's bags hold twice the fish.
 inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
   requireLevel(level, "the fish truck copies");
   requirePond(pond, "the fish truck copies");
@@ -51,32 +54,38 @@ inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
   static const Names all{names::kHungerStatus, names::kSicknessStatus, names::kWaterStatus};
   using detail::fishTruckPlan;
   static const FishTruckCopy tutorial{
-      1, 1000, 3000, 100, hungerOnly, false,
-      tutorialPlan({names::kFeedingTool, names::kSellFishButton, names::kBuyFishButton},
-                   {names::kFeedingTool, names::kFeedStock, names::kFeedPanel, names::kBuyFeedButton, names::kSellFishButton},
-                   {names::kSeedBagHint, {names::kStatusPanel, kFishCount, kFishWeight}, "", names::kBuyFeedHint}),
-      NoticeForm::Timed};
-  static const FishTruckCopy copies[] = {
-      {1, 1000, 3000, 50, hungerSickness, true, fishTruckPlan(1, false, kFeedHomeEarly)},
-      {1, 1000, 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeEarly)},
-      {1, 1000, 3000, 50, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
-      {1, 2000, 6000, 25, all, true, fishTruckPlan(1, true, kFeedHomeLate)},
-      {2, 1000, 3000, 50, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
-      {2, 2000, 6000, 25, all, true, fishTruckPlan(2, true, kFeedHomeLate)},
-      {3, 1000, 3000, 50, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
-      {3, 2000, 6000, 25, all, true, fishTruckPlan(3, true, kFeedHomeLate)},
+      .pond = 1,
+      .bag = 1000,
+      .cap = 3000,
+      .startWeight = 100,
+      .holders = hungerOnly,
+      .bankruptcyTest = false,
+      .plan = tutorialPlan(
+          {names::kFeedingTool, names::kSellFishButton, names::kBuyFishButton},
+          {names::kFeedingTool, names::kFeedStock, names::kFeedPanel, names::kBuyFeedButton, names::kSellFishButton},
+          {names::kSeedBagHint, {names::kStatusPanel, kFishCount, kFishWeight}, "", names::kBuyFeedHint}),
+      .notices = NoticeForm::Timed};
+  auto usualBags = [](int p, const Names& holders, ControlPlan plan) {
+    return FishTruckCopy{.pond = p, .bag = 1000, .cap = 3000, .startWeight = 50, .holders = holders,
+                         .bankruptcyTest = true, .plan = std::move(plan)};
   };
-  if (level <= 1) return tutorial;
-  if (pond == 1) {
-    switch (level) {
-      case 2: return copies[0];
-      case 3: return copies[1];
-      case 6: return copies[3];
-      default: return copies[2];
-    }
-  }
-  bool last = level >= 6;
-  return pond == 2 ? copies[last ? 5 : 4] : copies[last ? 7 : 6];
+  auto largeBags = [](int p) {
+    return FishTruckCopy{.pond = p, .bag = 2000, .cap = 6000, .startWeight = 25, .holders = all,
+                         .bankruptcyTest = true, .plan = fishTruckPlan(p, true, kFeedHomeLate)};
+  };
+  // Level 2 starts no water schedule and leaves the drain button hidden at the exit.
+  static const FishTruckCopy level2Pond1 = usualBags(1, hungerSickness, fishTruckPlan(1, false, kFeedHomeEarly));
+  static const FishTruckCopy level3Pond1 = usualBags(1, all, fishTruckPlan(1, true, kFeedHomeEarly));
+  static const std::array<FishTruckCopy, kMaxPonds> levels4And5{
+      usualBags(1, all, fishTruckPlan(1, true, kFeedHomeLate)),
+      usualBags(2, all, fishTruckPlan(2, true, kFeedHomeLate)),
+      usualBags(3, all, fishTruckPlan(3, true, kFeedHomeLate))};
+  static const std::array<FishTruckCopy, kMaxPonds> level6{largeBags(1), largeBags(2), largeBags(3)};
+  if (level == 1) return tutorial;
+  if (level == 6) return numberedRow(level6, pond, "the level-6 fish trucks");
+  if (pond == 1 && level == 2) return level2Pond1;
+  if (pond == 1 && level == 3) return level3Pond1;
+  return numberedRow(levels4And5, pond, "the fish trucks of levels 4 and 5");
 }
 
 }  // namespace ff::data

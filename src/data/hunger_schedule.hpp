@@ -35,19 +35,19 @@ struct HungerRest {
   int amount;
 };
 inline constexpr std::array<HungerRest, 13> kHungerRests{{
-    {50, HungerClock::PassThrough, 12, 0},
-    {100, HungerClock::PassThrough, 12, 0},
-    {150, HungerClock::PassThrough, 12, 0},
-    {200, HungerClock::PassThrough, 12, 0},
-    {201, HungerClock::WeightLoss, 5, 5},
-    {202, HungerClock::WeightLoss, 5, 5},
-    {203, HungerClock::WeightLoss, 5, 10},
-    {204, HungerClock::FishLoss, 5, 5},
-    {205, HungerClock::FishLoss, 5, 5},
-    {206, HungerClock::FishLoss, 5, 15},
-    {207, HungerClock::FishLoss, 5, 25},
-    {208, HungerClock::FishLoss, 5, 50},
-    {209, HungerClock::WipeOut, 5, 100},
+    {.frame = 50, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 100, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 150, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 200, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 201, .clock = HungerClock::WeightLoss, .seconds = 5, .amount = 5},
+    {.frame = 202, .clock = HungerClock::WeightLoss, .seconds = 5, .amount = 5},
+    {.frame = 203, .clock = HungerClock::WeightLoss, .seconds = 5, .amount = 10},
+    {.frame = 204, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 5},
+    {.frame = 205, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 5},
+    {.frame = 206, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 15},
+    {.frame = 207, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 25},
+    {.frame = 208, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 50},
+    {.frame = 209, .clock = HungerClock::WipeOut, .seconds = 5, .amount = 100},
 }};
 
 struct HungerCopy {
@@ -59,22 +59,23 @@ struct HungerCopy {
 };
 
 inline constexpr std::array<HungerCopy, 16> kHungerHolders{{
-    {1, 1, false, names::kFeedingHint, false},
-    {2, 1, true, "", true},
-    {2, 2, true, "", true},
-    {2, 3, false, "", true},
-    {3, 1, true, "", true},
-    {3, 2, true, "", true},
-    {3, 3, false, "", true},
-    {4, 1, true, "", true},
-    {4, 2, true, "", true},
-    {4, 3, false, "", true},
-    {5, 1, true, "", true},
-    {5, 2, true, "", true},
-    {5, 3, false, "", true},
-    {6, 1, true, "", true},
-    {6, 2, true, "", true},
-    {6, 3, false, "", true},
+    {.level = 1, .pond = 1, .zeroGainWhenIdle = false, .hintAtLastGrowth = names::kFeedingHint,
+     .bankruptcyTest = false},
+    {.level = 2, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 2, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 2, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 3, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 3, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 3, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 4, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 4, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 4, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 5, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 5, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 5, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 6, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 6, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 6, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
 }};
 
 }  // namespace ff::data

@@ -25,18 +25,25 @@ inline constexpr double kMedicinePrice = 100;
 inline const MedicineTruckCopy& medicineTruckCopy(int level) {
   requireLevel(level, "the medicine truck copies");
   // The tutorial farm has one, though nothing there ever opens it.
-  static const MedicineTruckCopy tutorial{
-      300, false, false, "", "",
-      tutorialPlan({names::kFeedingTool}, {names::kFeedingTool}, {})};
+  static const MedicineTruckCopy tutorial{.cap = 300,
+                                          .sounds = false,
+                                          .skipButton = false,
+                                          .moneyNotice = "",
+                                          .fullNotice = "",
+                                          .plan = tutorialPlan({names::kFeedingTool}, {names::kFeedingTool}, {})};
   static const Names controls = joined({kBothTools, {names::kBuyFeedButton, names::kBuyMedicineButton}});
   static const Names shows = joined({{names::kBuyFeedButton, names::kBuyMedicineButton}, kBothTools});
-  static const MedicineTruckCopy early{
-      200, true, true, names::kNoMoneyForMedicineNotice, names::kMedicineStoreFullNotice,
-      laterPlan(controls, shows, kFeedHomeEarly)};
-  static const MedicineTruckCopy late{
-      200, true, true, names::kNoMoneyForMedicineNotice, names::kMedicineStoreFullNotice,
-      laterPlan(controls, shows, kFeedHomeLate)};
-  if (level <= 1) return tutorial;
+  auto later = [](Spot feedHome) {
+    return MedicineTruckCopy{.cap = 200,
+                             .sounds = true,
+                             .skipButton = true,
+                             .moneyNotice = names::kNoMoneyForMedicineNotice,
+                             .fullNotice = names::kMedicineStoreFullNotice,
+                             .plan = laterPlan(controls, shows, feedHome)};
+  };
+  static const MedicineTruckCopy early = later(kFeedHomeEarly);
+  static const MedicineTruckCopy late = later(kFeedHomeLate);
+  if (level == 1) return tutorial;
   return level <= 3 ? early : late;
 }
 

@@ -19,8 +19,9 @@ struct StockGauge {
 };
 
 inline constexpr std::array<StockGauge, 2> kStockGauges{{
-    {names::kFeedGauge, names::kFeedStock, 300, 600, "Feed"},
-    {names::kMedicineGauge, names::kMedicineStock, 100, 200, "Medicine"},
+    {.instance = names::kFeedGauge, .stock = names::kFeedStock, .lower = 300, .upper = 600, .caption = "Feed"},
+    {.instance = names::kMedicineGauge, .stock = names::kMedicineStock, .lower = 100, .upper = 200,
+     .caption = "Medicine"},
 }};
 
 inline constexpr double kGaugeW = 50, kGaugeH = 45;
