@@ -69,41 +69,32 @@ inline ControlPlan fishSalePlan(int pond, Spot feedHome) {
 
 }  // namespace detail
 
-// The copy each level runs for each pond. Levels 4 and 5 run one set of copies, whose pond-2 and
-// pond-3 copies serve levels 2 and 3 too; level 6's sell up to twice the fish.
+// The copy each level runs for each pond (data::PondCopies); level 6's sell up to twice the fish.
 inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
-  requireLevel(level, "the fish sale copies");
-  requirePond(pond, "the fish sale copies");
   using detail::fishSalePlan;
-  static const FishSaleCopy tutorial{
-      .pond = 1,
-      .cap = 3000,
-      .cycleCounters = false,
-      .tutorialHarvest = true,
-      .handleHome = kSaleHandleHomes[0],
-      .plan = tutorialPlan(
-          {names::kFeedingTool, names::kBuyFeedButton, names::kSellFishButton},
-          {names::kFeedingTool, names::kFeedStock, names::kFeedPanel, names::kBuyFeedButton},
-          {names::kFishLoadHint, {}, "", ""}),
-      .notices = NoticeForm::Timed};
   auto copy = [](int p, double cap, bool cycleCounters, Spot feedHome) {
     return FishSaleCopy{.pond = p, .cap = cap, .cycleCounters = cycleCounters, .tutorialHarvest = false,
                         .handleHome = kSaleHandleHomes[p - 1], .plan = fishSalePlan(p, feedHome)};
   };
-  // Level 2's pond 1 settles the whole farm; every other copy settles the pond's cycle.
-  static const FishSaleCopy level2Pond1 = copy(1, 3000, false, kFeedHomeEarly);
-  static const FishSaleCopy level3Pond1 = copy(1, 3000, true, kFeedHomeEarly);
-  static const std::array<FishSaleCopy, kMaxPonds> levels4And5{copy(1, 3000, true, kFeedHomeLate),
-                                                               copy(2, 3000, true, kFeedHomeLate),
-                                                               copy(3, 3000, true, kFeedHomeLate)};
-  static const std::array<FishSaleCopy, kMaxPonds> level6{copy(1, 6000, true, kFeedHomeLate),
-                                                          copy(2, 6000, true, kFeedHomeLate),
-                                                          copy(3, 6000, true, kFeedHomeLate)};
-  if (level == 1) return tutorial;
-  if (level == 6) return numberedRow(level6, pond, "the level-6 fish sales");
-  if (pond == 1 && level == 2) return level2Pond1;
-  if (pond == 1 && level == 3) return level3Pond1;
-  return numberedRow(levels4And5, pond, "the fish sales of levels 4 and 5");
+  static const PondCopies<FishSaleCopy> copies{
+      .tutorial = {.pond = 1,
+                   .cap = 3000,
+                   .cycleCounters = false,
+                   .tutorialHarvest = true,
+                   .handleHome = kSaleHandleHomes[0],
+                   .plan = tutorialPlan({names::kFeedingTool, names::kBuyFeedButton, names::kSellFishButton},
+                                        {names::kFeedingTool, names::kFeedStock, names::kFeedPanel,
+                                         names::kBuyFeedButton},
+                                        {names::kFishLoadHint, {}, "", ""}),
+                   .notices = NoticeForm::Timed},
+      // Level 2's pond 1 settles the whole farm; every other copy settles the pond's cycle.
+      .level2Pond1 = copy(1, 3000, false, kFeedHomeEarly),
+      .level3Pond1 = copy(1, 3000, true, kFeedHomeEarly),
+      .levels4And5 = {copy(1, 3000, true, kFeedHomeLate), copy(2, 3000, true, kFeedHomeLate),
+                      copy(3, 3000, true, kFeedHomeLate)},
+      .level6 = {copy(1, 6000, true, kFeedHomeLate), copy(2, 6000, true, kFeedHomeLate),
+                 copy(3, 6000, true, kFeedHomeLate)}};
+  return copies.of(level, pond, "the fish sale copies");
 }
 
 }  // namespace ff::data

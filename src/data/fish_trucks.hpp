@@ -26,6 +26,7 @@ struct FishTruckCopy {
 
 inline constexpr int kSeedBags = 3;
 inline constexpr double kSeedBagPrice = 50;
+inline constexpr const char* kFishBoughtSound = "fishdrop.mp3";
 
 namespace detail {
 
@@ -43,28 +44,14 @@ inline ControlPlan fishTruckPlan(int pond, bool drainBack, Spot feedHome) {
 
 }  // namespace detail
 
-// The copy each level runs for each pond; ponds a level cannot build keep a copy that is never
-// opened there. Levels 4 and 5 run one set of copies, whose feed home fits levels 4 to 6; its
-// pond-2 and pond-3 copies serve levels 2 and 3 too. Level 6's bags hold twice the fish.
+// The copy each level runs for each pond (data::PondCopies); ponds a level cannot build keep a
+// copy that is never opened there. The copies of levels 4 and 5 have the feed home of levels 4
+// to 6; level 6's bags hold twice the fish.
 inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
-  requireLevel(level, "the fish truck copies");
-  requirePond(pond, "the fish truck copies");
   static const Names hungerOnly{names::kHungerStatus};
   static const Names hungerSickness{names::kHungerStatus, names::kSicknessStatus};
   static const Names all{names::kHungerStatus, names::kSicknessStatus, names::kWaterStatus};
   using detail::fishTruckPlan;
-  static const FishTruckCopy tutorial{
-      .pond = 1,
-      .bag = 1000,
-      .cap = 3000,
-      .startWeight = 100,
-      .holders = hungerOnly,
-      .bankruptcyTest = false,
-      .plan = tutorialPlan(
-          {names::kFeedingTool, names::kSellFishButton, names::kBuyFishButton},
-          {names::kFeedingTool, names::kFeedStock, names::kFeedPanel, names::kBuyFeedButton, names::kSellFishButton},
-          {names::kSeedBagHint, {names::kStatusPanel, kFishCount, kFishWeight}, "", names::kBuyFeedHint}),
-      .notices = NoticeForm::Timed};
   auto usualBags = [](int p, const Names& holders, ControlPlan plan) {
     return FishTruckCopy{.pond = p, .bag = 1000, .cap = 3000, .startWeight = 50, .holders = holders,
                          .bankruptcyTest = true, .plan = std::move(plan)};
@@ -73,19 +60,27 @@ inline const FishTruckCopy& fishTruckCopy(int level, int pond) {
     return FishTruckCopy{.pond = p, .bag = 2000, .cap = 6000, .startWeight = 25, .holders = all,
                          .bankruptcyTest = true, .plan = fishTruckPlan(p, true, kFeedHomeLate)};
   };
-  // Level 2 starts no water schedule and leaves the drain button hidden at the exit.
-  static const FishTruckCopy level2Pond1 = usualBags(1, hungerSickness, fishTruckPlan(1, false, kFeedHomeEarly));
-  static const FishTruckCopy level3Pond1 = usualBags(1, all, fishTruckPlan(1, true, kFeedHomeEarly));
-  static const std::array<FishTruckCopy, kMaxPonds> levels4And5{
-      usualBags(1, all, fishTruckPlan(1, true, kFeedHomeLate)),
-      usualBags(2, all, fishTruckPlan(2, true, kFeedHomeLate)),
-      usualBags(3, all, fishTruckPlan(3, true, kFeedHomeLate))};
-  static const std::array<FishTruckCopy, kMaxPonds> level6{largeBags(1), largeBags(2), largeBags(3)};
-  if (level == 1) return tutorial;
-  if (level == 6) return numberedRow(level6, pond, "the level-6 fish trucks");
-  if (pond == 1 && level == 2) return level2Pond1;
-  if (pond == 1 && level == 3) return level3Pond1;
-  return numberedRow(levels4And5, pond, "the fish trucks of levels 4 and 5");
+  static const PondCopies<FishTruckCopy> copies{
+      .tutorial = {.pond = 1,
+                   .bag = 1000,
+                   .cap = 3000,
+                   .startWeight = 100,
+                   .holders = hungerOnly,
+                   .bankruptcyTest = false,
+                   .plan = tutorialPlan({names::kFeedingTool, names::kSellFishButton, names::kBuyFishButton},
+                                        {names::kFeedingTool, names::kFeedStock, names::kFeedPanel,
+                                         names::kBuyFeedButton, names::kSellFishButton},
+                                        {names::kSeedBagHint, {names::kStatusPanel, kFishCount, kFishWeight}, "",
+                                         names::kBuyFeedHint}),
+                   .notices = NoticeForm::Timed},
+      // Level 2 starts no water schedule and leaves the drain button hidden at the exit.
+      .level2Pond1 = usualBags(1, hungerSickness, fishTruckPlan(1, false, kFeedHomeEarly)),
+      .level3Pond1 = usualBags(1, all, fishTruckPlan(1, true, kFeedHomeEarly)),
+      .levels4And5 = {usualBags(1, all, fishTruckPlan(1, true, kFeedHomeLate)),
+                      usualBags(2, all, fishTruckPlan(2, true, kFeedHomeLate)),
+                      usualBags(3, all, fishTruckPlan(3, true, kFeedHomeLate))},
+      .level6 = {largeBags(1), largeBags(2), largeBags(3)}};
+  return copies.of(level, pond, "the fish truck copies");
 }
 
 }  // namespace ff::data

@@ -10,6 +10,7 @@
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
+#include "data/rows.hpp"
 
 namespace ff::data {
 
@@ -124,6 +125,28 @@ inline ControlPlan tutorialPlan(Names hides, Names shows, TutorialSteps steps) {
   p.exitHintLast = steps.exitHintLast;
   return p;
 }
+
+// The copies of a pond's market dialog (fish truck, fish sale) and which one each level runs:
+// the tutorial farm's; level 2's and level 3's own pond-1 copies; the copies of levels 4 and 5,
+// whose ponds 2 and 3 serve levels 2 and 3 too; and level 6's.
+template <class Copy>
+struct PondCopies {
+  Copy tutorial;
+  Copy level2Pond1;
+  Copy level3Pond1;
+  std::array<Copy, kMaxPonds> levels4And5;
+  std::array<Copy, kMaxPonds> level6;
+
+  const Copy& of(int level, int pond, const char* table) const {
+    requireLevel(level, table);
+    requirePond(pond, table);
+    if (level == 1) return tutorial;
+    if (level == 6) return level6[static_cast<std::size_t>(pond - 1)];
+    if (pond == 1 && level == 2) return level2Pond1;
+    if (pond == 1 && level == 3) return level3Pond1;
+    return levels4And5[static_cast<std::size_t>(pond - 1)];
+  }
+};
 
 inline Names joined(std::initializer_list<Names> parts) {
   Names all;

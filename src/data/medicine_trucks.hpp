@@ -11,7 +11,7 @@ namespace ff::data {
 
 struct MedicineTruckCopy {
   double cap;
-  bool sounds;      // "touch.mp3" on pick-up, "drop.mp3" on a bought bottle
+  bool sounds;      // data::kPickUpSound on pick-up, data::kItemBoughtSound on a bought bottle
   bool skipButton;
   std::string_view moneyNotice;  // the farm's notice played when the money is below 100 ("" none)
   std::string_view fullNotice;   // the farm's notice played on every other refusal ("" none)

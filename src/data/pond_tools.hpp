@@ -89,7 +89,6 @@ inline constexpr double kRewindFishTerm = 3000, kRewindWeightTerm = 300, kRewind
 // A dose sets the death rate back to this.
 inline constexpr const char* kDoseDeathRate = "1";
 
-inline constexpr const char* kPickUpSound = "touch.mp3";
 inline constexpr const char* kSplashSound = "water.mp3";
 inline constexpr const char* kMedicineSound = "cring.mp3";
 inline constexpr int kSplashFrames = 19;

@@ -10,6 +10,7 @@
 #include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
 #include "data/pond_tools.hpp"
+#include "data/sounds.hpp"
 #include "farm/farm_common.hpp"
 
 namespace ff::farm {

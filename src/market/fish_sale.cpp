@@ -8,6 +8,7 @@
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/pond_fields.hpp"
+#include "data/sounds.hpp"
 #include "market/dialog.hpp"
 #include "market/harvest.hpp"
 #include "market/trucks.hpp"
@@ -18,7 +19,7 @@ namespace {
 // mouseDownHandler: an empty pond ends the visit instead.
 void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   if (farmOf(dialog).child(data::kFishCount + suffix).number() > 0) {
-    playEffect(dialog, "touch.mp3");
+    playEffect(dialog, data::kPickUpSound);
     handle.setAlpha(1);
     handle.beginCarry();
   } else {

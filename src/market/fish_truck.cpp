@@ -8,6 +8,7 @@
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/pond_fields.hpp"
+#include "data/sounds.hpp"
 #include "market/purchase.hpp"
 #include "market/trucks.hpp"
 
@@ -41,11 +42,9 @@ ClipKind fishTruck(int level, int pond) {
   rules->amount = row.bag;
   rules->amountCounter = data::names::kFishBought;
   rules->amountPond = row.pond;
-  rules->amountPopup = common::signedText('+', row.bag);
   rules->price = data::kSeedBagPrice;
-  rules->pricePopup = common::signedText('-', data::kSeedBagPrice);
-  rules->pickUpSound = "touch.mp3";
-  rules->boughtSound = "fishdrop.mp3";
+  rules->pickUpSound = data::kPickUpSound;
+  rules->boughtSound = data::kFishBoughtSound;
   rules->ownNotices = true;
   rules->moneyNotice = data::names::kNoMoneyNotice;
   rules->fullNotice = data::names::kStoreFullNotice;
