@@ -32,7 +32,7 @@ void registerStarDisplays(KindLibrary& library) {
   addLookKind(library, "shell.stardisplay.star", Look{0, 0, star, star, pictures::kStar, kGold, "", 0});
   addLookKind(library, "shell.stardisplay.socket", Look{0, 0, star, star, pictures::kStar, kStone, "", 0});
   for (const auto& row : data::kStarBands) {
-    KindBuilder b(kinds::levelled("shell.stardisplay", row.level));
+    KindBuilder b(kinds::levelled(kStarDisplayKind, row.level));
     b.look(Look{0, 0, static_cast<float>(data::kScoreDisplayW), static_cast<float>(data::kScoreDisplayH),
                 pictures::kPanel, kSand, "", 0});
     b.child("nilailvl1tt", "shell.stardisplay.score", 1, 1, data::kBestScoreX, data::kBestScoreY);
