@@ -30,6 +30,11 @@ constexpr const char* kMoneyLabelKind = "farm.pic.moneylabel";
 constexpr const char* kCounterKind = "farm.field.counter";
 constexpr std::array<const char*, 3> kFishPictureKinds{"farm.pic.fish1", "farm.pic.fish2", "farm.pic.fish3"};
 
+// A pond's water actions (each with the pond's suffix).
+constexpr const char* kFirstFill = "isiair";
+constexpr const char* kRefill = "isiair2";
+constexpr const char* kDrain = "buangair";
+
 constexpr const char* kBuildButtonKind = "farm.btn.build";
 constexpr const char* kFillButtonKind = "farm.btn.fill";
 constexpr const char* kDrainButtonKind = "farm.btn.drain";
@@ -101,7 +106,7 @@ void clickHandlerBuild(Clip& farm, const FarmLevel& row, int pond) {
 // The fill button: a first fill for a pond without fish, a refill for a stocked one.
 void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
   if (row.tutorial) {
-    farm.child("isiair").play();
+    farm.child(kFirstFill).play();
     farm.child(data::names::kEmptyPondFill).play();
     return;
   }
@@ -115,17 +120,17 @@ void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
       action.play();
   };
   if (fish <= 0 && money >= data::kFillNeeds) {
-    start(farm.child(pondName("isiair", pond)));
+    start(farm.child(pondName(kFirstFill, pond)));
     farm.child(pondName(data::names::kEmptyPondFill, pond)).play();
   } else if (fish > 0 && money >= data::kFillNeeds) {
-    start(farm.child(pondName("isiair2", pond)));
+    start(farm.child(pondName(kRefill, pond)));
     farm.child(pondName(data::names::kStockedPondFill, pond)).play();
   } else {
     farm.child(data::names::kShortOfMoneyNotice).play();
   }
 }
 
-void clickHandlerAir2(Clip& farm, int pond) { farm.child(pondName("buangair", pond)).play(); }
+void clickHandlerAir2(Clip& farm, int pond) { farm.child(pondName(kDrain, pond)).play(); }
 
 void connect(Clip& farm, const std::string& button, std::function<void(Clip&)> handler) {
   Clip* screen = &farm;  // the buttons go with their farm screen
@@ -194,13 +199,11 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
 
   // Building and water.
   b.child(p.buildClip, buildClipKind(level, pond), 1, 1, site.x + data::kBuildClipAt.x, site.y + data::kBuildClipAt.y);
-  b.child(name("isiair"), firstFillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
+  b.child(name(kFirstFill), firstFillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
           site.y + data::kWaterClipAt.y);
   if (threePonds) {
-    b.child(name("isiair2"), refillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
-            site.y + data::kWaterClipAt.y);
-    b.child(name("buangair"), drainKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
-            site.y + data::kWaterClipAt.y);
+    b.child(name(kRefill), refillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x, site.y + data::kWaterClipAt.y);
+    b.child(name(kDrain), drainKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x, site.y + data::kWaterClipAt.y);
   }
 
   // Schedule holders.
