@@ -21,6 +21,14 @@ inline constexpr uint32_t kPaper = 0xF6EBD0F0;     // the result panels
 inline constexpr uint32_t kMist = 0xA8DADCFF;
 inline constexpr uint32_t kStone = 0x8D99AEFF;
 
+// The fish life cycle's dials, holders and clocks.
+inline constexpr uint32_t kDialCream = 0xF4E6B8FF;     // the day dial
+inline constexpr uint32_t kGrowthGreen = 0xCFE8C0FF;   // the hunger holder's growth readout
+inline constexpr uint32_t kSicknessRose = 0xF0D0C8FF;  // the sickness holder's readout
+inline constexpr uint32_t kWaterPale = 0xC0DCF0FF;     // the water holder's readout
+inline constexpr uint32_t kClockFace = 0xFFFFFFFF;     // a stage clock
+inline constexpr uint32_t kRushRed = 0xE04030FF;       // a clock's last-seconds warning
+
 // Buttons and markers.
 inline constexpr uint32_t kCoral = 0xE07A5FFF;  // the farm's and the shell's buttons
 inline constexpr uint32_t kGold = 0xF2CC8FFF;

@@ -9,6 +9,8 @@
 // buttons lie clear of the market dialogs' drop zone and truck, so they stay pressable during a visit.
 #include <array>
 
+#include "data/rows.hpp"
+
 namespace ff::data {
 
 struct FarmPos {
@@ -16,8 +18,6 @@ struct FarmPos {
   double y;
 };
 
-inline constexpr int kFarmLevels = 6;
-inline constexpr int kMaxPonds = 3;
 
 // Buttons: one size for all.
 inline constexpr double kButtonW = 90, kButtonH = 56;
@@ -46,17 +46,13 @@ inline constexpr double kWaterClipW = 70, kWaterClipH = 60;
 inline constexpr FarmPos kFishCountAt{-4, 2}, kFishWeightAt{-4, 36};  // their row labels stand at the right
 
 // One pond's names and places. Ponds 1, 2 and 3 add their suffix (data/pond_fields.hpp) to most
-// names; the build button, build clip, built-pond picture and cycle counters number the pond
-// otherwise.
+// names and their number to the cycle counters (data::cycleCounter); the build button, build clip
+// and built-pond picture number the pond otherwise.
 struct PondLayout {
   int pond;
   const char* buildButton;
   const char* buildClip;
   const char* builtPicture;
-  const char* revenueCounter;
-  const char* feedingsCounter;
-  const char* dosesCounter;
-  const char* fillsCounter;
   FarmPos buildHome;
   FarmPos buyFishHome;
   FarmPos sellHome;
@@ -74,17 +70,50 @@ struct PondLayout {
 // holders in a column on its left (pond 2's fish crate waits under pond 1), pond 3's in a row
 // above it and its status panel under it (the truck stands at its lower left).
 inline constexpr std::array<PondLayout, kMaxPonds> kPondLayouts{{
-    {1, "build1btn", "build1", "kolam0", "jualx1", "pakanx1", "obatx1", "airx1",
-     {666, 235}, {1020, 115}, {1020, 195}, {850, 130}, {850, 195}, {450, 125}, {850, 262}, {700, 70}, {320, 130},
-     {0, 74}},
-    {2, "build2btn", "build2", "kolam02", "jualx2", "pakanx2", "obatx2", "airx2",
-     {435, 450}, {735, 540}, {733, 620}, {635, 565}, {540, 565}, {150, 420}, {550, 430}, {550, 504}, {150, 650},
-     {130, 0}},
-    {3, "build3btn", "build3", "kolam03", "jualx3", "pakanx3", "obatx3", "airx3",
-     {1100, 490}, {1350, 375}, {1350, 455}, {1350, 535}, {1350, 615}, {880, 420}, {1070, 650}, {1075, 724}, {970, 354},
-     {125, 0}},
+    {.pond = 1,
+     .buildButton = "build1btn",
+     .buildClip = "build1",
+     .builtPicture = "kolam0",
+     .buildHome = {666, 235},
+     .buyFishHome = {1020, 115},
+     .sellHome = {1020, 195},
+     .fillButton = {850, 130},
+     .drainButton = {850, 195},
+     .site = {450, 125},
+     .status = {850, 262},
+     .popUps = {700, 70},
+     .holders = {320, 130},
+     .holderStep = {0, 74}},
+    {.pond = 2,
+     .buildButton = "build2btn",
+     .buildClip = "build2",
+     .builtPicture = "kolam02",
+     .buildHome = {435, 450},
+     .buyFishHome = {735, 540},
+     .sellHome = {733, 620},
+     .fillButton = {635, 565},
+     .drainButton = {540, 565},
+     .site = {150, 420},
+     .status = {550, 430},
+     .popUps = {550, 504},
+     .holders = {150, 650},
+     .holderStep = {130, 0}},
+    {.pond = 3,
+     .buildButton = "build3btn",
+     .buildClip = "build3",
+     .builtPicture = "kolam03",
+     .buildHome = {1100, 490},
+     .buyFishHome = {1350, 375},
+     .sellHome = {1350, 455},
+     .fillButton = {1350, 535},
+     .drainButton = {1350, 615},
+     .site = {880, 420},
+     .status = {1070, 650},
+     .popUps = {1075, 724},
+     .holders = {970, 354},
+     .holderStep = {125, 0}},
 }};
-inline const PondLayout& pondLayout(int pond) { return kPondLayouts[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }
+inline const PondLayout& pondLayout(int pond) { return numberedRow(kPondLayouts, pond, "the pond layouts"); }
 
 // Steps between the pop-up counters of one pond.
 inline constexpr double kPopUpDx = 70, kPopUpDy = 26;
@@ -93,20 +122,20 @@ inline constexpr double kStatusW = 150, kStatusH = 70;
 inline constexpr double kCounterFieldW = 60, kCounterFieldH = 24;  // cycle counters, goal texts
 
 // Farm-wide displays along the top and on the left.
-inline constexpr FarmPos kMoneyField{50, 30};  // clear of the coin, room for "-99999"
+inline constexpr FarmPos kMoneyPlace{50, 30};  // clear of the coin, room for "-99999"
 inline constexpr FarmPos kMoneyLabelAt{-30, -12};  // from the money field
 inline constexpr double kMoneyLabelW = 150, kMoneyLabelH = 40;
-inline constexpr FarmPos kMoneySpent{30, 72}, kMoneyEarned{105, 72};
-inline constexpr FarmPos kFeedPanel{200, 15}, kFeedGauge{222, 40}, kFeedStock{270, 45};
-inline constexpr FarmPos kFeedBought{270, 98}, kFeedUsed{340, 98};
-inline constexpr FarmPos kMedicinePanel{420, 15}, kMedicineGauge{442, 40}, kMedicineStock{490, 45};
-inline constexpr FarmPos kMedicineBought{450, 98}, kMedicineUsed{520, 98};
+inline constexpr FarmPos kMoneySpentPlace{30, 72}, kMoneyEarnedPlace{105, 72};
+inline constexpr FarmPos kFeedPanelPlace{200, 15}, kFeedGaugePlace{222, 40}, kFeedStockPlace{270, 45};
+inline constexpr FarmPos kFeedBoughtPlace{270, 98}, kFeedUsedPlace{340, 98};
+inline constexpr FarmPos kMedicinePanelPlace{420, 15}, kMedicineGaugePlace{442, 40}, kMedicineStockPlace{490, 45};
+inline constexpr FarmPos kMedicineBoughtPlace{450, 98}, kMedicineUsedPlace{520, 98};
 inline constexpr double kStockPanelW = 200, kStockPanelH = 80;
-inline constexpr FarmPos kDayDial{20, 110};
-inline constexpr FarmPos kDay{190, 110}, kNight{190, 170}, kFishStatus{190, 230};
+inline constexpr FarmPos kDayDialPlace{20, 110};
+inline constexpr FarmPos kDayPlace{190, 110}, kNightPlace{190, 170}, kFishStatusPlace{190, 230};
 inline constexpr double kDayBadgeW = 60, kDayBadgeH = 50;  // the day, night and fish badges
 // The goals stand one over the other in the lower left corner, where no truck comes.
-inline constexpr FarmPos kGoal1{20, 735}, kGoal2{20, 795};
+inline constexpr FarmPos kFirstGoalPlace{20, 735}, kSecondGoalPlace{20, 795};
 
 // Notices of the farm screen (all at one spot, high in the middle) and the tutorial hints of
 // level 1 (low on the left, where the tutorial farm has no pond).
@@ -120,8 +149,8 @@ inline constexpr FarmPos kResultPanel{1315, 205};
 
 // Pond tools. A tool stands at its origin on the farm; its handle's home and its drop zones are
 // in the tool's coordinates, so a handle's home on the stage is the tool's origin plus the home.
-inline constexpr FarmPos kFeedingTool{500, 480};
-inline constexpr FarmPos kMedicineTool{400, 530};
+inline constexpr FarmPos kFeedingToolPlace{500, 480};
+inline constexpr FarmPos kMedicineToolPlace{400, 530};
 inline constexpr double kHandleW = 80, kHandleH = 60;  // centred on the handle's position
 
 // Starting texts of the farm fields.
@@ -143,15 +172,21 @@ struct FarmLevel {
   bool quickFirstWater;  // pond 1's fill starts its water action on frame 2 at once
 };
 
-inline constexpr std::array<FarmLevel, kFarmLevels> kFarmLevelRows{{
-    {1, "500", 1, 1, true, false, false, false},
-    {2, "1500", 3, 1, false, false, false, false},
-    {3, "1500", 3, 1, false, true, false, false},
-    {4, "2500", 3, 2, false, true, false, false},
-    {5, "4000", 3, 3, false, true, false, false},
-    {6, "5000", 3, 3, false, true, true, true},
+inline constexpr std::array<FarmLevel, kLevels> kFarmLevelRows{{
+    {.level = 1, .money = "500", .ponds = 1, .buildable = 1, .tutorial = true, .cycleCounters = false,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 2, .money = "1500", .ponds = 3, .buildable = 1, .tutorial = false, .cycleCounters = false,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 3, .money = "1500", .ponds = 3, .buildable = 1, .tutorial = false, .cycleCounters = true,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 4, .money = "2500", .ponds = 3, .buildable = 2, .tutorial = false, .cycleCounters = true,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 5, .money = "4000", .ponds = 3, .buildable = 3, .tutorial = false, .cycleCounters = true,
+     .dayLimit = false, .quickFirstWater = false},
+    {.level = 6, .money = "5000", .ponds = 3, .buildable = 3, .tutorial = false, .cycleCounters = true,
+     .dayLimit = true, .quickFirstWater = true},
 }};
-inline const FarmLevel& farmLevel(int level) { return kFarmLevelRows[level >= 1 && level <= 6 ? level - 1 : 0]; }
+inline const FarmLevel& farmLevel(int level) { return numberedRow(kFarmLevelRows, level, "the farm levels"); }
 
 // The money tests of the three-pond farms' buttons (the charges come later, in the clips).
 inline constexpr double kBuildNeeds = 1160;

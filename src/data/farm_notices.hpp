@@ -4,6 +4,8 @@
 // does its closing work on frame 3.
 #include <array>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 inline constexpr int kNoticeFrames = 3;
@@ -24,13 +26,15 @@ struct FarmNotice {
 };
 
 inline constexpr std::array<FarmNotice, 7> kFarmNotices{{
-    {"uangkrg", NoticeClose::Plain, "", "Not enough money"},
-    {"uangkrgpkn", NoticeClose::PlayDialog, "belipakanmc", "Not enough money for feed"},
-    {"wrkrgpkn", NoticeClose::PlayDialog, "belipakanmc", "The feed store is full"},
-    {"uangkrgobat", NoticeClose::PlayDialog, "beliobatmc", "Not enough money for medicine"},
-    {"wrkrgobat", NoticeClose::PlayDialog, "beliobatmc", "The medicine store is full"},
-    {"gameover", NoticeClose::LeaveLevel, "", "Game over: the money is gone"},
-    {"gameover2", NoticeClose::LeaveLevel, "", "Game over: day 30 and the first goal not met"},
+    {names::kShortOfMoneyNotice, NoticeClose::Plain, "", "Not enough money"},
+    {names::kNoMoneyForFeedNotice, NoticeClose::PlayDialog, names::kFeedTruckDialog, "Not enough money for feed"},
+    {names::kFeedStoreFullNotice, NoticeClose::PlayDialog, names::kFeedTruckDialog, "The feed store is full"},
+    {names::kNoMoneyForMedicineNotice, NoticeClose::PlayDialog, names::kMedicineTruckDialog,
+     "Not enough money for medicine"},
+    {names::kMedicineStoreFullNotice, NoticeClose::PlayDialog, names::kMedicineTruckDialog,
+     "The medicine store is full"},
+    {names::kMoneyGoneNotice, NoticeClose::LeaveLevel, "", "Game over: the money is gone"},
+    {names::kGoalMissedNotice, NoticeClose::LeaveLevel, "", "Game over: day 30 and the first goal not met"},
 }};
 
 // The OK button inside a notice, in the notice's coordinates: at its right end, so that the

@@ -2,9 +2,12 @@
 // The fish sale of each pond (`jualiikanmc`, `jualiikanmc_2`, `jualiikanmc_3`): the player
 // drags one load after another onto the truck, four loads per visit, and the exit frame of a
 // visit that finds the pond empty settles the harvest into the result panel `sukses`.
+#include <array>
 #include <string_view>
 
+#include "data/instance_names.hpp"
 #include "data/market_controls.hpp"
+#include "data/rows.hpp"
 #include "data/market_layout.hpp"
 
 namespace ff::data {
@@ -47,53 +50,51 @@ inline ControlPlan fishSalePlan(int pond, Spot feedHome) {
   ControlPlan plan;
   switch (pond) {
     case 1:
-      plan.entryHides = joined({kBothTools, {"buangairbtn"}});
+      plan.entryHides = joined({kBothTools, {names::kDrainButton}});
       plan.parking = Parking::Pond1Sale;
       break;
     case 2:
-      plan.entryHides = joined({kBothTools, {"buangairbtn_2", "sellikanbtn_2"}});
+      plan.entryHides =
+          joined({kBothTools, {pondInstance(names::kDrainButton, 2), pondInstance(names::kSellFishButton, 2)}});
       break;
     default:
-      plan.entryHides = joined({kBothTools, {"buangairbtn_3"}});
+      plan.entryHides = joined({kBothTools, {pondInstance(names::kDrainButton, 3)}});
       plan.parking = Parking::Pond3Sale;
       break;
   }
-  plan.restoreShows = joined({kBothTools, kStockDisplays, {"buyobatbtn", "buypakanbtn"}});
+  plan.restoreShows = joined({kBothTools, kStockDisplays, {names::kBuyMedicineButton, names::kBuyFeedButton}});
   plan.feedHome = feedHome;
   return plan;
 }
 
 }  // namespace detail
 
-// The copy each level runs for each pond. Level 5 runs the cap-3000 copies of ponds 2 and 3.
+// The copy each level runs for each pond (data::PondCopies); level 6's sell up to twice the fish.
 inline const FishSaleCopy& fishSaleCopy(int level, int pond) {
   using detail::fishSalePlan;
-  static const FishSaleCopy tutorial{
-      1, 3000, false, true, kSaleHandleHomes[0],
-      tutorialPlan({"kasihpakanmc", "buypakanbtn", "sellikanbtn"}, {"kasihpakanmc", "jmlpakan", "pakanbg", "buypakanbtn"},
-                   {"tutjualikan", {}, "", ""}),
-      NoticeForm::Timed};
-  static const FishSaleCopy pond1[] = {
-      {1, 3000, false, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
-      {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeEarly)},
-      {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
-      {1, 3000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
-      {1, 6000, true, false, kSaleHandleHomes[0], fishSalePlan(1, kFeedHomeLate)},
+  auto copy = [](int p, double cap, bool cycleCounters, Spot feedHome) {
+    return FishSaleCopy{.pond = p, .cap = cap, .cycleCounters = cycleCounters, .tutorialHarvest = false,
+                        .handleHome = kSaleHandleHomes[p - 1], .plan = fishSalePlan(p, feedHome)};
   };
-  static const FishSaleCopy pond2[] = {
-      {2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
-      {2, 3000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
-      {2, 6000, true, false, kSaleHandleHomes[1], fishSalePlan(2, kFeedHomeLate)},
-  };
-  static const FishSaleCopy pond3[] = {
-      {3, 3000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
-      {3, 6000, true, false, kSaleHandleHomes[2], fishSalePlan(3, kFeedHomeLate)},
-  };
-  if (level <= 1) return tutorial;
-  if (level > 6) level = 6;
-  if (pond == 1) return pond1[level - 2];
-  if (pond == 2) return pond2[level <= 3 ? 0 : level <= 5 ? 1 : 2];
-  return pond3[level <= 5 ? 0 : 1];
+  static const PondCopies<FishSaleCopy> copies{
+      .tutorial = {.pond = 1,
+                   .cap = 3000,
+                   .cycleCounters = false,
+                   .tutorialHarvest = true,
+                   .handleHome = kSaleHandleHomes[0],
+                   .plan = tutorialPlan({names::kFeedingTool, names::kBuyFeedButton, names::kSellFishButton},
+                                        {names::kFeedingTool, names::kFeedStock, names::kFeedPanel,
+                                         names::kBuyFeedButton},
+                                        {names::kFishLoadHint, {}, "", ""}),
+                   .notices = NoticeForm::Timed},
+      // Level 2's pond 1 settles the whole farm; every other copy settles the pond's cycle.
+      .level2Pond1 = copy(1, 3000, false, kFeedHomeEarly),
+      .level3Pond1 = copy(1, 3000, true, kFeedHomeEarly),
+      .levels4And5 = {copy(1, 3000, true, kFeedHomeLate), copy(2, 3000, true, kFeedHomeLate),
+                      copy(3, 3000, true, kFeedHomeLate)},
+      .level6 = {copy(1, 6000, true, kFeedHomeLate), copy(2, 6000, true, kFeedHomeLate),
+                 copy(3, 6000, true, kFeedHomeLate)}};
+  return copies.of(level, pond, "the fish sale copies");
 }
 
 }  // namespace ff::data

@@ -2,6 +2,8 @@
 // The hunger schedule holders: one kind, one row per level and pond.
 #include <array>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 enum class HungerClock { PassThrough, WeightLoss, FishLoss, WipeOut };
@@ -20,7 +22,7 @@ inline constexpr std::array<GrowthStage, 4> kGrowthStages{{
     {151, 200, 10},
 }};
 inline constexpr int kLastGrowthRest = 200;  // writes gain 0 and caption "+0"
-inline constexpr int kHungerClosing = 210;   // sends the pond's fish sale into its closing entry
+inline constexpr int kHungerClosing = 210;   // sends the pond's fish sale `jualiikanmc` into its closing entry
 inline constexpr int kFishSaleClosingEntry = 35;
 inline constexpr int kHintFirstFrame = 2;
 
@@ -33,19 +35,19 @@ struct HungerRest {
   int amount;
 };
 inline constexpr std::array<HungerRest, 13> kHungerRests{{
-    {50, HungerClock::PassThrough, 12, 0},
-    {100, HungerClock::PassThrough, 12, 0},
-    {150, HungerClock::PassThrough, 12, 0},
-    {200, HungerClock::PassThrough, 12, 0},
-    {201, HungerClock::WeightLoss, 5, 5},
-    {202, HungerClock::WeightLoss, 5, 5},
-    {203, HungerClock::WeightLoss, 5, 10},
-    {204, HungerClock::FishLoss, 5, 5},
-    {205, HungerClock::FishLoss, 5, 5},
-    {206, HungerClock::FishLoss, 5, 15},
-    {207, HungerClock::FishLoss, 5, 25},
-    {208, HungerClock::FishLoss, 5, 50},
-    {209, HungerClock::WipeOut, 5, 100},
+    {.frame = 50, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 100, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 150, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 200, .clock = HungerClock::PassThrough, .seconds = 12, .amount = 0},
+    {.frame = 201, .clock = HungerClock::WeightLoss, .seconds = 5, .amount = 5},
+    {.frame = 202, .clock = HungerClock::WeightLoss, .seconds = 5, .amount = 5},
+    {.frame = 203, .clock = HungerClock::WeightLoss, .seconds = 5, .amount = 10},
+    {.frame = 204, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 5},
+    {.frame = 205, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 5},
+    {.frame = 206, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 15},
+    {.frame = 207, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 25},
+    {.frame = 208, .clock = HungerClock::FishLoss, .seconds = 5, .amount = 50},
+    {.frame = 209, .clock = HungerClock::WipeOut, .seconds = 5, .amount = 100},
 }};
 
 struct HungerCopy {
@@ -53,31 +55,27 @@ struct HungerCopy {
   int pond;
   bool zeroGainWhenIdle;   // frame 1 also writes 0 into the gain field
   const char* hintAtLastGrowth;  // replayed from its frame 2 at frame 200; "" for none
-  const char* fishSale;
   bool bankruptcyTest;     // the wipe-out may end the game
 };
 
 inline constexpr std::array<HungerCopy, 16> kHungerHolders{{
-    {1, 1, false, "tutkasihpakan", "jualiikanmc", false},
-    {2, 1, true, "", "jualiikanmc", true},
-    {2, 2, true, "", "jualiikanmc_2", true},
-    {2, 3, false, "", "jualiikanmc_3", true},
-    {3, 1, true, "", "jualiikanmc", true},
-    {3, 2, true, "", "jualiikanmc_2", true},
-    {3, 3, false, "", "jualiikanmc_3", true},
-    {4, 1, true, "", "jualiikanmc", true},
-    {4, 2, true, "", "jualiikanmc_2", true},
-    {4, 3, false, "", "jualiikanmc_3", true},
-    {5, 1, true, "", "jualiikanmc", true},
-    {5, 2, true, "", "jualiikanmc_2", true},
-    {5, 3, false, "", "jualiikanmc_3", true},
-    {6, 1, true, "", "jualiikanmc", true},
-    {6, 2, true, "", "jualiikanmc_2", true},
-    {6, 3, false, "", "jualiikanmc_3", true},
+    {.level = 1, .pond = 1, .zeroGainWhenIdle = false, .hintAtLastGrowth = names::kFeedingHint,
+     .bankruptcyTest = false},
+    {.level = 2, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 2, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 2, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 3, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 3, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 3, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 4, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 4, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 4, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 5, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 5, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 5, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 6, .pond = 1, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 6, .pond = 2, .zeroGainWhenIdle = true, .hintAtLastGrowth = "", .bankruptcyTest = true},
+    {.level = 6, .pond = 3, .zeroGainWhenIdle = false, .hintAtLastGrowth = "", .bankruptcyTest = true},
 }};
-
-// The wipe-out's bankruptcy test: the game ends when the money is below this and both other
-// ponds hold no fish.
-inline constexpr double kBankruptBelow = 60;
 
 }  // namespace ff::data

@@ -16,12 +16,18 @@ struct LevelEnd {
 };
 
 inline constexpr std::array<LevelEnd, 6> kLevelEnds{{
-    {1, 95, "lvl2mc", 50, 0, false, "Level 1 finished"},
-    {2, 95, "lvl3mc", 50, 0, false, "Level 2 finished"},
-    {3, 95, "lvl4mc", 50, 0, true, "Level 3 finished"},
-    {4, 95, "lvl5mc", 50, 0, true, "Level 4 finished"},
-    {5, 95, "lvl6mc", 50, 0, true, "Level 5 finished"},
-    {6, 35, "lvl6mc", 31, 30, true, "Level 6 finished"},
+    {.level = 1, .endingFrames = 95, .chime = "lvl2mc", .chimeLast = 50, .chimeWait = 0, .storesScore = false,
+     .title = "Level 1 finished"},
+    {.level = 2, .endingFrames = 95, .chime = "lvl3mc", .chimeLast = 50, .chimeWait = 0, .storesScore = false,
+     .title = "Level 2 finished"},
+    {.level = 3, .endingFrames = 95, .chime = "lvl4mc", .chimeLast = 50, .chimeWait = 0, .storesScore = true,
+     .title = "Level 3 finished"},
+    {.level = 4, .endingFrames = 95, .chime = "lvl5mc", .chimeLast = 50, .chimeWait = 0, .storesScore = true,
+     .title = "Level 4 finished"},
+    {.level = 5, .endingFrames = 95, .chime = "lvl6mc", .chimeLast = 50, .chimeWait = 0, .storesScore = true,
+     .title = "Level 5 finished"},
+    {.level = 6, .endingFrames = 35, .chime = "lvl6mc", .chimeLast = 31, .chimeWait = 30, .storesScore = true,
+     .title = "Level 6 finished"},
 }};
 
 // Where the level-end animation's title and its swimming fish stand.

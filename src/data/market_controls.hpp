@@ -1,13 +1,16 @@
 #pragma once
 // The farm controls a market dialog takes away while it is open and gives back at its exit:
 // every copy's control plan, the market buttons' home positions and where they are parked.
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
+#include "data/rows.hpp"
 
 namespace ff::data {
 
@@ -16,9 +19,15 @@ struct Spot {
 };
 
 // The eight farm buttons that open a market dialog, in the order the dialogs park them.
-inline constexpr std::string_view kMarketButtons[] = {
-    "buypakanbtn", "buyobatbtn", "buyikanbtn", "buyikanbtn_2", "buyikanbtn_3", "sellikanbtn", "sellikanbtn_2",
-    "sellikanbtn_3"};
+inline const std::array<std::string_view, 8> kMarketButtons{
+    names::kBuyFeedButton,
+    names::kBuyMedicineButton,
+    pondInstance(names::kBuyFishButton, 1),
+    pondInstance(names::kBuyFishButton, 2),
+    pondInstance(names::kBuyFishButton, 3),
+    pondInstance(names::kSellFishButton, 1),
+    pondInstance(names::kSellFishButton, 2),
+    pondInstance(names::kSellFishButton, 3)};
 
 // Home positions on the farm screens of levels 2 to 6, from the farm's own layout. The feed
 // button's home depends on the level and is a field of each copy's plan: levels 2 and 3 put it
@@ -29,11 +38,10 @@ struct MarketHome {
 };
 inline const std::vector<MarketHome>& marketHomes() {
   static const std::vector<MarketHome> homes = [] {
-    std::vector<MarketHome> h{{"buyobatbtn", {kBuyMedicineHome.x, kBuyMedicineHome.y}}};
+    std::vector<MarketHome> h{{names::kBuyMedicineButton, {kBuyMedicineHome.x, kBuyMedicineHome.y}}};
     for (const PondLayout& p : kPondLayouts) {
-      const char* suffix = pondNames(p.pond).suffix;
-      h.push_back({std::string("buyikanbtn") + suffix, {p.buyFishHome.x, p.buyFishHome.y}});
-      h.push_back({std::string("sellikanbtn") + suffix, {p.sellHome.x, p.sellHome.y}});
+      h.push_back({std::string(pondInstance(names::kBuyFishButton, p.pond)), {p.buyFishHome.x, p.buyFishHome.y}});
+      h.push_back({std::string(pondInstance(names::kSellFishButton, p.pond)), {p.sellHome.x, p.sellHome.y}});
     }
     return h;
   }();
@@ -53,15 +61,17 @@ enum class Parking {
 };
 
 inline Spot parkingSpot(Parking plan, std::string_view button) {
+  static const std::string_view pond2Buy = pondInstance(names::kBuyFishButton, 2);
+  static const std::string_view pond2Sell = pondInstance(names::kSellFishButton, 2);
   switch (plan) {
     case Parking::FeedTruck:
-      if (button == "buypakanbtn" || button == "buyobatbtn") return {-100, 0};
+      if (button == names::kBuyFeedButton || button == names::kBuyMedicineButton) return {-100, 0};
       break;
     case Parking::Pond1Sale:
-      if (button == "buyikanbtn_2" || button == "sellikanbtn_2") return {100, -100};
+      if (button == pond2Buy || button == pond2Sell) return {100, -100};
       break;
     case Parking::Pond3Sale:
-      if (button == "buypakanbtn") return {-100, 0};
+      if (button == names::kBuyFeedButton) return {-100, 0};
       break;
     default:
       break;
@@ -84,8 +94,8 @@ struct ControlPlan {
 };
 
 // Control lists shared by many copies of levels 2 to 6.
-inline const Names kBothTools{"kasihpakanmc", "kasihobatmc"};
-inline const Names kStockDisplays{"jmlpakan", "pakanbg", "jmlobat", "obatbg"};
+inline const Names kBothTools{names::kFeedingTool, names::kMedicineTool};
+inline const Names kStockDisplays{names::kFeedStock, names::kFeedPanel, names::kMedicineStock, names::kMedicinePanel};
 
 // A plan of levels 2 to 6: hides, parks all eight market buttons, shows and puts them home.
 inline ControlPlan laterPlan(Names hides, Names shows, Spot feedHome, Parking parking = Parking::Standard) {
@@ -115,6 +125,28 @@ inline ControlPlan tutorialPlan(Names hides, Names shows, TutorialSteps steps) {
   p.exitHintLast = steps.exitHintLast;
   return p;
 }
+
+// The copies of a pond's market dialog (fish truck, fish sale) and which one each level runs:
+// the tutorial farm's; level 2's and level 3's own pond-1 copies; the copies of levels 4 and 5,
+// whose ponds 2 and 3 serve levels 2 and 3 too; and level 6's.
+template <class Copy>
+struct PondCopies {
+  Copy tutorial;
+  Copy level2Pond1;
+  Copy level3Pond1;
+  std::array<Copy, kMaxPonds> levels4And5;
+  std::array<Copy, kMaxPonds> level6;
+
+  const Copy& of(int level, int pond, const char* table) const {
+    requireLevel(level, table);
+    requirePond(pond, table);
+    if (level == 1) return tutorial;
+    if (level == 6) return level6[static_cast<std::size_t>(pond - 1)];
+    if (pond == 1 && level == 2) return level2Pond1;
+    if (pond == 1 && level == 3) return level3Pond1;
+    return levels4And5[static_cast<std::size_t>(pond - 1)];
+  }
+};
 
 inline Names joined(std::initializer_list<Names> parts) {
   Names all;

@@ -24,33 +24,34 @@ struct PondBuild {
   bool sound;
   bool parks;          // moves all three build buttons off stage while it builds
   double price;
-  const char* popUp;
   BuildClose close;
 };
-
-inline constexpr const char* kFillHint = "tutisiair";
-inline constexpr const char* kGoalDisplay = "goal1";
 
 // Rows marked "never built" belong to ponds past the level's `buildable` (data/farm_layout.hpp):
 // their build clip stands on the farm, but its button stays hidden all the level.
 inline constexpr std::array<PondBuild, 16> kPondBuilds{{
-    {1, 1, true, false, 100, "-100", BuildClose::FillHint},
-    {2, 1, true, false, 1000, "-1000", BuildClose::Nothing},
-    {2, 2, false, false, 1000, "-1000", BuildClose::Nothing},  // never built
-    {2, 3, true, false, 1000, "-1000", BuildClose::Nothing},   // never built
-    {3, 1, true, false, 1000, "-1000", BuildClose::Goal},
-    {3, 2, true, false, 1000, "-1000", BuildClose::Goal},      // never built
-    {3, 3, true, false, 1000, "-1000", BuildClose::Goal},      // never built
+    {.level = 1, .pond = 1, .sound = true, .parks = false, .price = 100, .close = BuildClose::FillHint},
+    {.level = 2, .pond = 1, .sound = true, .parks = false, .price = 1000, .close = BuildClose::Nothing},
+    {.level = 2, .pond = 2, .sound = false, .parks = false, .price = 1000,
+     .close = BuildClose::Nothing},  // never built
+    {.level = 2, .pond = 3, .sound = true, .parks = false, .price = 1000,
+     .close = BuildClose::Nothing},   // never built
+    {.level = 3, .pond = 1, .sound = true, .parks = false, .price = 1000, .close = BuildClose::Goal},
+    {.level = 3, .pond = 2, .sound = true, .parks = false, .price = 1000,
+     .close = BuildClose::Goal},      // never built
+    {.level = 3, .pond = 3, .sound = true, .parks = false, .price = 1000,
+     .close = BuildClose::Goal},      // never built
     // Level 4 parks the build buttons as level 5 does.
-    {4, 1, true, true, 1000, "-1000", BuildClose::GoalThenHomes},
-    {4, 2, true, true, 1000, "-1000", BuildClose::GoalThenHomes},
-    {4, 3, true, true, 1000, "-1000", BuildClose::GoalThenHomes},  // never built
-    {5, 1, true, true, 1000, "-1000", BuildClose::GoalThenHomes},
-    {5, 2, true, true, 1000, "-1000", BuildClose::GoalThenHomes},
-    {5, 3, true, true, 1000, "-1000", BuildClose::GoalThenHomes},
-    {6, 1, true, true, 1000, "-1000", BuildClose::HomesThenGoal},
-    {6, 2, true, true, 1000, "-1000", BuildClose::HomesThenGoal},
-    {6, 3, true, true, 1000, "-1000", BuildClose::HomesThenGoal},
+    {.level = 4, .pond = 1, .sound = true, .parks = true, .price = 1000, .close = BuildClose::GoalThenHomes},
+    {.level = 4, .pond = 2, .sound = true, .parks = true, .price = 1000, .close = BuildClose::GoalThenHomes},
+    {.level = 4, .pond = 3, .sound = true, .parks = true, .price = 1000,
+     .close = BuildClose::GoalThenHomes},  // never built
+    {.level = 5, .pond = 1, .sound = true, .parks = true, .price = 1000, .close = BuildClose::GoalThenHomes},
+    {.level = 5, .pond = 2, .sound = true, .parks = true, .price = 1000, .close = BuildClose::GoalThenHomes},
+    {.level = 5, .pond = 3, .sound = true, .parks = true, .price = 1000, .close = BuildClose::GoalThenHomes},
+    {.level = 6, .pond = 1, .sound = true, .parks = true, .price = 1000, .close = BuildClose::HomesThenGoal},
+    {.level = 6, .pond = 2, .sound = true, .parks = true, .price = 1000, .close = BuildClose::HomesThenGoal},
+    {.level = 6, .pond = 3, .sound = true, .parks = true, .price = 1000, .close = BuildClose::HomesThenGoal},
 }};
 
 }  // namespace ff::data

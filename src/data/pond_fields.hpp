@@ -4,6 +4,12 @@
 // clip and text field carry no suffix ("ikanmin_2" holds "ikanmin1", which holds "ikanmin2"),
 // and the daily gains in the day dial are numbered "brtt", "brtt2", "brtt3".
 #include <array>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "data/rows.hpp"
 
 namespace ff::data {
 
@@ -13,13 +19,25 @@ struct PondNames {
   const char* dailyGain;
 };
 
-inline constexpr std::array<PondNames, 3> kPonds{{
+inline constexpr std::array<PondNames, kMaxPonds> kPonds{{
     {1, "", "brtt"},
     {2, "_2", "brtt2"},
     {3, "_3", "brtt3"},
 }};
 
-inline const PondNames& pondNames(int pond) { return kPonds[pond >= 1 && pond <= 3 ? pond - 1 : 0]; }
+inline const PondNames& pondNames(int pond) { return numberedRow(kPonds, pond, "the pond names"); }
+
+// A pond's own instance name ("buyikanbtn_2"), kept for the whole run so that a table may hold
+// it as a view. For tables built once: it makes a string at every call.
+inline std::string_view pondInstance(std::string_view base, int pond) {
+  static std::set<std::string, std::less<>> kept;
+  return *kept.insert(std::string(base) + pondNames(pond).suffix).first;
+}
+
+// A pond's cycle counter: the base and the pond's number ("pakanx2").
+inline std::string cycleCounter(std::string_view base, int pond) {
+  return std::string(base) + std::to_string(pondNames(pond).pond);
+}
 
 // Farm field and pop-up counter bases that the clocks use with a pond's suffix.
 inline constexpr const char* kFishCount = "jmlikan";

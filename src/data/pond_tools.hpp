@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/farm_layout.hpp"
+#include "data/instance_names.hpp"
 
 namespace ff::data {
 
@@ -26,18 +27,24 @@ struct ToolCopy {
   SplashForm splash;
 };
 
-inline constexpr ToolCopy kLevel1Feeding{ToolKind::Feeding, 1, false, RewindLength::Fixed, 75, false, {900, 350},
-                                         SplashForm::FeedingWithSellHint};
-inline constexpr ToolCopy kLevel3Feeding{ToolKind::Feeding, 3, true, RewindLength::FromFishAndWeight, 0, false,
-                                         {900, 350}, SplashForm::Feeding};
-inline constexpr ToolCopy kLevel4Feeding{ToolKind::Feeding, 3, true, RewindLength::FromFishAndWeight, 0, false,
-                                         {965, 240}, SplashForm::Feeding};
-inline constexpr ToolCopy kLevel5Feeding{ToolKind::Feeding, 3, true, RewindLength::FromFishAndWeight, 0, true,
-                                         {965, 240}, SplashForm::Feeding};
-inline constexpr ToolCopy kLevel2Medicine{ToolKind::Medicine, 3, true, RewindLength::Fixed, 1000, false, {870, 300},
-                                          SplashForm::Medicine};
-inline constexpr ToolCopy kLevel4Medicine{ToolKind::Medicine, 3, true, RewindLength::Fixed, 1000, true, {870, 300},
-                                          SplashForm::Medicine};
+inline constexpr ToolCopy kLevel1Feeding{.kind = ToolKind::Feeding, .ponds = 1, .hidesOther = false,
+                                         .length = RewindLength::Fixed, .fixedLength = 75, .counts = false,
+                                         .home = {900, 350}, .splash = SplashForm::FeedingWithSellHint};
+inline constexpr ToolCopy kLevel3Feeding{.kind = ToolKind::Feeding, .ponds = 3, .hidesOther = true,
+                                         .length = RewindLength::FromFishAndWeight, .fixedLength = 0, .counts = false,
+                                         .home = {900, 350}, .splash = SplashForm::Feeding};
+inline constexpr ToolCopy kLevel4Feeding{.kind = ToolKind::Feeding, .ponds = 3, .hidesOther = true,
+                                         .length = RewindLength::FromFishAndWeight, .fixedLength = 0, .counts = false,
+                                         .home = {965, 240}, .splash = SplashForm::Feeding};
+inline constexpr ToolCopy kLevel5Feeding{.kind = ToolKind::Feeding, .ponds = 3, .hidesOther = true,
+                                         .length = RewindLength::FromFishAndWeight, .fixedLength = 0, .counts = true,
+                                         .home = {965, 240}, .splash = SplashForm::Feeding};
+inline constexpr ToolCopy kLevel2Medicine{.kind = ToolKind::Medicine, .ponds = 3, .hidesOther = true,
+                                          .length = RewindLength::Fixed, .fixedLength = 1000, .counts = false,
+                                          .home = {870, 300}, .splash = SplashForm::Medicine};
+inline constexpr ToolCopy kLevel4Medicine{.kind = ToolKind::Medicine, .ponds = 3, .hidesOther = true,
+                                          .length = RewindLength::Fixed, .fixedLength = 1000, .counts = true,
+                                          .home = {870, 300}, .splash = SplashForm::Medicine};
 
 // The copies each level holds. Level 2 feeds with the level-3 copy (no counting, no hint);
 // level 6 feeds with the level-5 copy; levels 3, 5 and 6 dose with the level-4 copy, so that the
@@ -63,7 +70,6 @@ struct ToolNames {
   double portion;
   const char* stock;
   const char* popUp;
-  const char* popUpText;
   const char* handle;
   const char* other;      // the other tool, hidden during a carry
   const char* splash;     // splash base name, with the pond suffix
@@ -71,10 +77,14 @@ struct ToolNames {
   const char* counter;    // cycle counter base, with the pond number
 };
 
-inline constexpr ToolNames kFeedingNames{ToolKind::Feeding, 25, "jmlpakan", "pakanmin", "-25", "kmakan",
-                                         "kasihobatmc", "feedingmc", "statlapar", "pakanx"};
-inline constexpr ToolNames kMedicineNames{ToolKind::Medicine, 100, "jmlobat", "obatmin", "-100", "kobat",
-                                          "kasihpakanmc", "medicinemc", "statsakit", "obatx"};
+inline constexpr ToolNames kFeedingNames{.kind = ToolKind::Feeding, .portion = 25, .stock = names::kFeedStock,
+                                         .popUp = names::kFeedUsed, .handle = "kmakan", .other = names::kMedicineTool,
+                                         .splash = "feedingmc", .holder = names::kHungerStatus,
+                                         .counter = names::kFeedingsCounter};
+inline constexpr ToolNames kMedicineNames{.kind = ToolKind::Medicine, .portion = 100, .stock = names::kMedicineStock,
+                                          .popUp = names::kMedicineUsed, .handle = "kobat",
+                                          .other = names::kFeedingTool, .splash = "medicinemc",
+                                          .holder = names::kSicknessStatus, .counter = names::kDosesCounter};
 inline const ToolNames& toolNames(ToolKind kind) { return kind == ToolKind::Feeding ? kFeedingNames : kMedicineNames; }
 
 // The feeding rewind from the pond's fish count F and fish weight W: (3000 / F + 300 / W) x 20.
@@ -82,10 +92,8 @@ inline constexpr double kRewindFishTerm = 3000, kRewindWeightTerm = 300, kRewind
 // A dose sets the death rate back to this.
 inline constexpr const char* kDoseDeathRate = "1";
 
-inline constexpr const char* kPickUpSound = "touch.mp3";
 inline constexpr const char* kSplashSound = "water.mp3";
 inline constexpr const char* kMedicineSound = "cring.mp3";
-inline constexpr const char* kSellHint = "tutjual";
 inline constexpr int kSplashFrames = 19;
 inline constexpr int kSplashSecondSound = 10;
 inline constexpr double kSplashW = 70, kSplashH = 50;

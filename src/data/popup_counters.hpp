@@ -4,6 +4,9 @@
 // counter adds the pond suffix to the outer clip only.
 #include <array>
 
+#include "data/instance_names.hpp"
+#include "data/pond_fields.hpp"
+
 namespace ff::data {
 
 inline constexpr int kPopUpFrames = 20;  // frames 2 to 19 show the amount; 20 goes back to 1
@@ -15,16 +18,16 @@ struct PopUpCounter {
 };
 
 inline constexpr std::array<PopUpCounter, 10> kPopUpCounters{{
-    {"uangmin", "", 0xE63946FF},
-    {"uangplus", "money.mp3", 0x2A9D8FFF},
-    {"pakanplus", "", 0x2A9D8FFF},
-    {"pakanmin", "", 0xE63946FF},
-    {"obatplus", "", 0x2A9D8FFF},
-    {"obatmin", "", 0xE63946FF},
-    {"ikanplus", "", 0x2A9D8FFF},
-    {"ikanmin", "", 0xE63946FF},
-    {"brtplus", "", 0x2A9D8FFF},
-    {"brtmin", "", 0xE63946FF},
+    {names::kMoneyDown, "", 0xE63946FF},
+    {names::kMoneyUp, "money.mp3", 0x2A9D8FFF},
+    {names::kFeedBought, "", 0x2A9D8FFF},
+    {names::kFeedUsed, "", 0xE63946FF},
+    {names::kMedicineBought, "", 0x2A9D8FFF},
+    {names::kMedicineUsed, "", 0xE63946FF},
+    {names::kFishBought, "", 0x2A9D8FFF},
+    {kFishDown, "", 0xE63946FF},
+    {kWeightUp, "", 0x2A9D8FFF},
+    {kWeightDown, "", 0xE63946FF},
 }};
 
 }  // namespace ff::data

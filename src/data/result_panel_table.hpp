@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 // One final result: how its score is judged and where OK puts it.
@@ -18,12 +20,18 @@ struct FinalResultCopy {
 };
 
 inline constexpr std::array<FinalResultCopy, 6> kFinalResults{{
-    {1, "tscore", 1, 1, 50, 160, true},
-    {2, "tscore", 50, 50, 100, 160, true},
-    {3, "tscore2", 0, 500, 600, 160, false},
-    {4, "tscore2", 0, 1500, 2000, 150, false},
-    {5, "tscore2", 0, 3000, 3500, 150, false},
-    {6, "tscore2", 0, 10000, 11000, 150, false},
+    {.level = 1, .scoreField = names::kReportScore, .failBelow = 1, .passLow = 1, .passHigh = 50, .moneyLine = 160,
+     .storesAtOk = true},
+    {.level = 2, .scoreField = names::kReportScore, .failBelow = 50, .passLow = 50, .passHigh = 100, .moneyLine = 160,
+     .storesAtOk = true},
+    {.level = 3, .scoreField = names::kSecondReportScore, .failBelow = 0, .passLow = 500, .passHigh = 600,
+     .moneyLine = 160, .storesAtOk = false},
+    {.level = 4, .scoreField = names::kSecondReportScore, .failBelow = 0, .passLow = 1500, .passHigh = 2000,
+     .moneyLine = 150, .storesAtOk = false},
+    {.level = 5, .scoreField = names::kSecondReportScore, .failBelow = 0, .passLow = 3000, .passHigh = 3500,
+     .moneyLine = 150, .storesAtOk = false},
+    {.level = 6, .scoreField = names::kSecondReportScore, .failBelow = 0, .passLow = 10000, .passHigh = 11000,
+     .moneyLine = 150, .storesAtOk = false},
 }};
 
 // Levels 3 to 6 close each pond cycle with a harvest report in `sukses`.

@@ -4,15 +4,16 @@
 // 1600 x 900.
 #include <array>
 
+#include "data/rows.hpp"
+
 namespace ff::data {
 
 // The root sequence: step 1 start-up, step 2 menu route, step 3 main menu, and for level N the
 // intro (3N+1), the play screen (3N+2) and the level-end sequence (3N+3).
-inline constexpr int kRootSteps = 21;
+inline constexpr int kRootSteps = 3 * kLevels + 3;  // the last level's level-end step
 inline constexpr int kStepStartup = 1;
 inline constexpr int kStepRoute = 2;
 inline constexpr int kStepMenu = 3;
-inline constexpr int kLevels = 6;
 constexpr int introStep(int level) { return 3 * level + 1; }
 constexpr int playStep(int level) { return 3 * level + 2; }
 constexpr int levelEndStep(int level) { return 3 * level + 3; }

@@ -1,14 +1,13 @@
 #pragma once
-// The best-score display of each level on the main menu: the slot it shows and the score bands
-// of one, two and three stars. A score of 0 or less, or one below the first band, shows none.
+// The best-score display of each level on the main menu: the score bands of one, two and three
+// stars for the level's stored best score (data/score_slots.hpp). A score of 0 or less, or one
+// below the first band, shows none.
 #include <array>
 
 namespace ff::data {
 
 struct StarBands {
   int level;
-  const char* slot;  // the level's best-score slot and key
-  const char* key;
   double oneFrom;    // one star from just above this score (or from it, when inclusive) ...
   bool oneFromInclusive;
   double oneTo;      // ... up to and with this one
@@ -16,12 +15,12 @@ struct StarBands {
 };
 
 inline constexpr std::array<StarBands, 6> kStarBands{{
-    {1, "lvl2", "l2", 0, false, 50, 100},
-    {2, "lvl3", "l3", 0, false, 50, 100},
-    {3, "lvl4", "l4", 499, false, 550, 600},
-    {4, "lvl5", "l5", 1500, true, 1600, 1800},
-    {5, "lvl6", "l6", 2999, false, 3100, 3500},
-    {6, "lvl1", "l1", 9999, false, 10000, 10500},
+    {.level = 1, .oneFrom = 0, .oneFromInclusive = false, .oneTo = 50, .twoTo = 100},
+    {.level = 2, .oneFrom = 0, .oneFromInclusive = false, .oneTo = 50, .twoTo = 100},
+    {.level = 3, .oneFrom = 499, .oneFromInclusive = false, .oneTo = 550, .twoTo = 600},
+    {.level = 4, .oneFrom = 1500, .oneFromInclusive = true, .oneTo = 1600, .twoTo = 1800},
+    {.level = 5, .oneFrom = 2999, .oneFromInclusive = false, .oneTo = 3100, .twoTo = 3500},
+    {.level = 6, .oneFrom = 9999, .oneFromInclusive = false, .oneTo = 10000, .twoTo = 10500},
 }};
 
 // Stars shown for a best score v.

@@ -3,6 +3,8 @@
 // gauge that reads the farm's stock every two frames.
 #include <array>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 inline constexpr int kGaugePictures = 4;
@@ -17,8 +19,9 @@ struct StockGauge {
 };
 
 inline constexpr std::array<StockGauge, 2> kStockGauges{{
-    {"sisapakan", "jmlpakan", 300, 600, "Feed"},
-    {"sisaobat", "jmlobat", 100, 200, "Medicine"},
+    {.instance = names::kFeedGauge, .stock = names::kFeedStock, .lower = 300, .upper = 600, .caption = "Feed"},
+    {.instance = names::kMedicineGauge, .stock = names::kMedicineStock, .lower = 100, .upper = 200,
+     .caption = "Medicine"},
 }};
 
 inline constexpr double kGaugeW = 50, kGaugeH = 45;

@@ -3,6 +3,8 @@
 // button and hides again on OK. The build hint starts by itself; the others wait to be played.
 #include <array>
 
+#include "data/instance_names.hpp"
+
 namespace ff::data {
 
 struct TutorialHint {
@@ -13,14 +15,14 @@ struct TutorialHint {
 };
 
 inline constexpr std::array<TutorialHint, 8> kTutorialHints{{
-    {"tutbuild", true, 45, "Tap Build pond to dig your first pond."},
-    {"tutisiair", false, 42, "Tap Fill to fill the pond with water."},
-    {"tutikan", false, 45, "Drag the seed bags onto the drop zone to stock the pond."},
-    {"tutpakan", false, 42, "Tap Buy feed to buy feed for your fish."},
-    {"tutisipakan", false, 45, "Drag the feed sacks onto the drop zone."},
-    {"tutkasihpakan", false, 70, "Drag the feed onto the pond: hungry fish stop growing."},
-    {"tutjual", false, 42, "When your fish are big, tap Sell fish."},
-    {"tutjualikan", false, 45, "Drag the fish onto the truck to sell them."},
+    {names::kBuildHint, true, 45, "Tap Build pond to dig your first pond."},
+    {names::kFillHint, false, 42, "Tap Fill to fill the pond with water."},
+    {names::kSeedBagHint, false, 45, "Drag the seed bags onto the drop zone to stock the pond."},
+    {names::kBuyFeedHint, false, 42, "Tap Buy feed to buy feed for your fish."},
+    {names::kFeedSackHint, false, 45, "Drag the feed sacks onto the drop zone."},
+    {names::kFeedingHint, false, 70, "Drag the feed onto the pond: hungry fish stop growing."},
+    {names::kSellHint, false, 42, "When your fish are big, tap Sell fish."},
+    {names::kFishLoadHint, false, 45, "Drag the fish onto the truck to sell them."},
 }};
 
 // The OK button inside a hint, in the hint's coordinates.

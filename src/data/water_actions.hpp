@@ -11,7 +11,6 @@ inline constexpr int kWaterStarts = 2;
 inline constexpr int kWaterActs = 40;
 inline constexpr const char* kWaterSound = "waterisi.mp3";
 inline constexpr double kWaterPrice = 10;
-inline constexpr const char* kWaterPopUp = "-10";
 inline constexpr double kWaterRewind = 500;
 
 inline constexpr int kFillPictureFrames = 32;
@@ -29,14 +28,22 @@ struct WaterCopy {
   bool relief;      // refill: lowers the death rate of the pond's own sickness holder
 };
 
-inline constexpr WaterCopy kTutorialFirstFill{WaterRole::FirstFill, true, false, false, false};
-inline constexpr WaterCopy kPlainFirstFill{WaterRole::FirstFill, false, false, false, false};
-inline constexpr WaterCopy kCountingFirstFill{WaterRole::FirstFill, false, true, false, false};
-inline constexpr WaterCopy kPlainRefill{WaterRole::Refill, false, false, true, false};
-inline constexpr WaterCopy kCountingRefill{WaterRole::Refill, false, true, true, false};
-inline constexpr WaterCopy kLevel2Refill{WaterRole::Refill, false, false, false, false};
-inline constexpr WaterCopy kReliefRefill{WaterRole::Refill, false, false, true, true};
-inline constexpr WaterCopy kDrain{WaterRole::Drain, false, false, false, false};
+inline constexpr WaterCopy kTutorialFirstFill{.role = WaterRole::FirstFill, .tutorial = true, .counts = false,
+                                              .rewinds = false, .relief = false};
+inline constexpr WaterCopy kPlainFirstFill{.role = WaterRole::FirstFill, .tutorial = false, .counts = false,
+                                           .rewinds = false, .relief = false};
+inline constexpr WaterCopy kCountingFirstFill{.role = WaterRole::FirstFill, .tutorial = false, .counts = true,
+                                              .rewinds = false, .relief = false};
+inline constexpr WaterCopy kPlainRefill{.role = WaterRole::Refill, .tutorial = false, .counts = false, .rewinds = true,
+                                        .relief = false};
+inline constexpr WaterCopy kCountingRefill{.role = WaterRole::Refill, .tutorial = false, .counts = true,
+                                           .rewinds = true, .relief = false};
+inline constexpr WaterCopy kLevel2Refill{.role = WaterRole::Refill, .tutorial = false, .counts = false,
+                                         .rewinds = false, .relief = false};
+inline constexpr WaterCopy kReliefRefill{.role = WaterRole::Refill, .tutorial = false, .counts = false, .rewinds = true,
+                                         .relief = true};
+inline constexpr WaterCopy kDrain{.role = WaterRole::Drain, .tutorial = false, .counts = false, .rewinds = false,
+                                  .relief = false};
 
 // Which copies pond 1 uses on each level; ponds 2 and 3 use the plain first fill, the relief
 // refill and the drain everywhere. Levels 4 to 6 count pond 1's fills, which the harvest report

@@ -26,8 +26,8 @@ struct LevelIds {
 
 const LevelIds& levelIds(int level) {
   static const std::vector<LevelIds> ids = [] {
-    std::vector<LevelIds> out(data::kFarmLevels + 1);
-    for (int l = 1; l <= data::kFarmLevels; ++l) {
+    std::vector<LevelIds> out(data::kLevels + 1);
+    for (int l = 1; l <= data::kLevels; ++l) {
       LevelIds& row = out[size_t(l)];
       row.farm = kinds::farmScreen(l);
       row.feedTruck = kinds::feedTruck(l);
@@ -47,7 +47,7 @@ const LevelIds& levelIds(int level) {
 int farmLevel(const Clip& c) {
   if (c.isNull()) return 0;
   const std::string& id = c.kind().id;
-  for (int level = 1; level <= data::kFarmLevels; ++level)
+  for (int level = 1; level <= data::kLevels; ++level)
     if (id == levelIds(level).farm) return level;
   return 0;
 }

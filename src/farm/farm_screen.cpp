@@ -31,6 +31,11 @@ constexpr const char* kMoneyLabelKind = "farm.pic.moneylabel";
 constexpr const char* kCounterKind = "farm.field.counter";
 constexpr std::array<const char*, 3> kFishPictureKinds{"farm.pic.fish1", "farm.pic.fish2", "farm.pic.fish3"};
 
+// A pond's water actions (each with the pond's suffix).
+constexpr const char* kFirstFill = "isiair";
+constexpr const char* kRefill = "isiair2";
+constexpr const char* kDrain = "buangair";
+
 constexpr const char* kBuildButtonKind = "farm.btn.build";
 constexpr const char* kFillButtonKind = "farm.btn.fill";
 constexpr const char* kDrainButtonKind = "farm.btn.drain";
@@ -41,9 +46,12 @@ constexpr const char* kBuyMedicineButtonKind = "farm.btn.buymedicine";
 
 constexpr std::array<const char*, 4> kPondPopUps{data::names::kFishBought, data::kFishDown, data::kWeightUp,
                                                  data::kWeightDown};
-constexpr std::array<const char*, 5> kRefusalNotices{"uangkrg", "uangkrgpkn", "uangkrgobat", "wrkrgpkn", "wrkrgobat"};
-constexpr std::array<const char*, 8> kHints{"tutbuild",    "tutisiair",     "tutikan", "tutpakan",
-                                            "tutisipakan", "tutkasihpakan", "tutjual", "tutjualikan"};
+constexpr std::array<const char*, 5> kRefusalNotices{
+    data::names::kShortOfMoneyNotice, data::names::kNoMoneyForFeedNotice, data::names::kNoMoneyForMedicineNotice,
+    data::names::kFeedStoreFullNotice, data::names::kMedicineStoreFullNotice};
+constexpr std::array<const char*, 8> kHints{
+    data::names::kBuildHint,    data::names::kFillHint,    data::names::kSeedBagHint, data::names::kBuyFeedHint,
+    data::names::kFeedSackHint, data::names::kFeedingHint, data::names::kSellHint,    data::names::kFishLoadHint};
 
 float f(double v) { return static_cast<float>(v); }
 
@@ -94,13 +102,13 @@ void clickHandlerBuild(Clip& farm, const FarmLevel& row, int pond) {
   if (row.tutorial || farm.child(data::kMoney).number() >= data::kBuildNeeds)
     farm.child(names.buildClip).play();
   else
-    farm.child("uangkrg").play();
+    farm.child(data::names::kShortOfMoneyNotice).play();
 }
 
 // The fill button: a first fill for a pond without fish, a refill for a stocked one.
 void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
   if (row.tutorial) {
-    farm.child("isiair").play();
+    farm.child(kFirstFill).play();
     farm.child(data::names::kEmptyPondFill).play();
     return;
   }
@@ -114,17 +122,17 @@ void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
       action.play();
   };
   if (fish <= 0 && money >= data::kFillNeeds) {
-    start(farm.child(pondName("isiair", pond)));
+    start(farm.child(pondName(kFirstFill, pond)));
     farm.child(pondName(data::names::kEmptyPondFill, pond)).play();
   } else if (fish > 0 && money >= data::kFillNeeds) {
-    start(farm.child(pondName("isiair2", pond)));
+    start(farm.child(pondName(kRefill, pond)));
     farm.child(pondName(data::names::kStockedPondFill, pond)).play();
   } else {
-    farm.child("uangkrg").play();
+    farm.child(data::names::kShortOfMoneyNotice).play();
   }
 }
 
-void clickHandlerAir2(Clip& farm, int pond) { farm.child(pondName("buangair", pond)).play(); }
+void clickHandlerAir2(Clip& farm, int pond) { farm.child(pondName(kDrain, pond)).play(); }
 
 void connect(Clip& farm, const std::string& button, std::function<void(Clip&)> handler) {
   Clip* screen = &farm;  // the buttons go with their farm screen
@@ -143,8 +151,8 @@ void setUp(Clip& farm, const FarmLevel& row) {
       farm.child(pondName(base, pond)).setVisible(false);
     if (!row.tutorial) farm.child(pondName(data::names::kPondLowWater, pond)).setVisible(false);
   }
-  for (const char* name : {data::names::kMedicineStock, data::names::kFeedStock, "obatbg", "pakanbg", "buyobatbtn",
-                           data::names::kBuyFeedButton})
+  for (const char* name : {data::names::kMedicineStock, data::names::kFeedStock, data::names::kMedicinePanel,
+                           data::names::kFeedPanel, data::names::kBuyMedicineButton, data::names::kBuyFeedButton})
     farm.child(name).setVisible(false);
   for (int pond = row.buildable + 1; pond <= row.ponds; ++pond)
     farm.child(data::pondLayout(pond).buildButton).setVisible(false);
@@ -160,10 +168,10 @@ void setUp(Clip& farm, const FarmLevel& row) {
     connect(farm, pondName(data::names::kBuyFishButton, pond),
             [pond](Clip& f) { f.child(pondName(data::names::kFishTruckDialog, pond)).play(); });
     connect(farm, pondName(data::names::kSellFishButton, pond),
-            [pond](Clip& f) { f.child(pondName("jualiikanmc", pond)).play(); });
+            [pond](Clip& f) { f.child(pondName(data::names::kFishSaleDialog, pond)).play(); });
   }
-  connect(farm, data::names::kBuyFeedButton, [](Clip& f) { f.child("belipakanmc").play(); });
-  connect(farm, "buyobatbtn", [](Clip& f) { f.child("beliobatmc").play(); });
+  connect(farm, data::names::kBuyFeedButton, [](Clip& f) { f.child(data::names::kFeedTruckDialog).play(); });
+  connect(farm, data::names::kBuyMedicineButton, [](Clip& f) { f.child(data::names::kMedicineTruckDialog).play(); });
 }
 
 // --- the children -------------------------------------------------------------------------
@@ -193,13 +201,11 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
 
   // Building and water.
   b.child(p.buildClip, buildClipKind(level, pond), 1, 1, site.x + data::kBuildClipAt.x, site.y + data::kBuildClipAt.y);
-  b.child(name("isiair"), firstFillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
+  b.child(name(kFirstFill), firstFillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
           site.y + data::kWaterClipAt.y);
   if (threePonds) {
-    b.child(name("isiair2"), refillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
-            site.y + data::kWaterClipAt.y);
-    b.child(name("buangair"), drainKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x,
-            site.y + data::kWaterClipAt.y);
+    b.child(name(kRefill), refillKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x, site.y + data::kWaterClipAt.y);
+    b.child(name(kDrain), drainKind(level, pond), 1, 1, site.x + data::kWaterClipAt.x, site.y + data::kWaterClipAt.y);
   }
 
   // Schedule holders.
@@ -218,8 +224,11 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
              {p.status.x + data::kFishWeightAt.x, p.status.y + data::kFishWeightAt.y}, data::kStartWeight);
 
   if (row.cycleCounters)
-    for (const char* counter : {p.revenueCounter, p.feedingsCounter, p.dosesCounter, p.fillsCounter})
-      b.child(counter, kCounterKind, 1, 1, p.status.x, p.status.y).text(data::kStartCounter).hidden();
+    for (const char* counter : {data::names::kSaleCounter, data::names::kFeedingsCounter, data::names::kDosesCounter,
+                                data::names::kFillsCounter})
+      b.child(data::cycleCounter(counter, pond), kCounterKind, 1, 1, p.status.x, p.status.y)
+          .text(data::kStartCounter)
+          .hidden();
 }
 
 void placePondButtons(KindBuilder& b, int pond) {
@@ -250,61 +259,71 @@ ClipKind buildFarmScreen(const FarmLevel& row) {
   for (int pond = 1; pond <= row.ponds; ++pond) placePond(b, row, pond);
 
   // The day dial and the day and night pictures.
-  b.child(data::names::kDayDial, kinds::dayDial(level), 1, 1, data::kDayDial.x, data::kDayDial.y);
-  b.child("siang", kDayKind, 1, 1, data::kDay.x, data::kDay.y);
-  b.child("malam", kNightKind, 1, 1, data::kNight.x, data::kNight.y);
-  if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatus.x, data::kFishStatus.y);
+  b.child(data::names::kDayDial, kinds::dayDial(level), 1, 1, data::kDayDialPlace.x, data::kDayDialPlace.y);
+  b.child("siang", kDayKind, 1, 1, data::kDayPlace.x, data::kDayPlace.y);
+  b.child("malam", kNightKind, 1, 1, data::kNightPlace.x, data::kNightPlace.y);
+  if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatusPlace.x, data::kFishStatusPlace.y);
 
   // Money and stock.
-  b.child("", kMoneyLabelKind, 1, 1, data::kMoneyField.x + data::kMoneyLabelAt.x,
-          data::kMoneyField.y + data::kMoneyLabelAt.y);
-  placeField(b, data::kMoney, kFieldKind, data::kMoneyField, row.money);
-  b.child("pakanbg", kFeedPanelKind, 1, 1, data::kFeedPanel.x, data::kFeedPanel.y);
-  b.child("obatbg", kMedicinePanelKind, 1, 1, data::kMedicinePanel.x, data::kMedicinePanel.y);
-  b.child("sisapakan", gaugeKind("sisapakan"), 1, 1, data::kFeedGauge.x, data::kFeedGauge.y);
-  b.child("sisaobat", gaugeKind("sisaobat"), 1, 1, data::kMedicineGauge.x, data::kMedicineGauge.y);
-  placeField(b, data::names::kFeedStock, kFieldKind, data::kFeedStock, data::kStartStock);
-  placeField(b, data::names::kMedicineStock, kFieldKind, data::kMedicineStock, data::kStartStock);
+  b.child("", kMoneyLabelKind, 1, 1, data::kMoneyPlace.x + data::kMoneyLabelAt.x,
+          data::kMoneyPlace.y + data::kMoneyLabelAt.y);
+  placeField(b, data::kMoney, kFieldKind, data::kMoneyPlace, row.money);
+  b.child(data::names::kFeedPanel, kFeedPanelKind, 1, 1, data::kFeedPanelPlace.x, data::kFeedPanelPlace.y);
+  b.child(data::names::kMedicinePanel, kMedicinePanelKind, 1, 1, data::kMedicinePanelPlace.x,
+          data::kMedicinePanelPlace.y);
+  b.child(data::names::kFeedGauge, gaugeKind(data::names::kFeedGauge), 1, 1, data::kFeedGaugePlace.x,
+          data::kFeedGaugePlace.y);
+  b.child(data::names::kMedicineGauge, gaugeKind(data::names::kMedicineGauge), 1, 1, data::kMedicineGaugePlace.x,
+          data::kMedicineGaugePlace.y);
+  placeField(b, data::names::kFeedStock, kFieldKind, data::kFeedStockPlace, data::kStartStock);
+  placeField(b, data::names::kMedicineStock, kFieldKind, data::kMedicineStockPlace, data::kStartStock);
 
   // Pond tools, under the buttons so that the buttons stay pressable over the ponds.
-  b.child("kasihpakanmc", feedingToolKind(level), 1, 1, data::kFeedingTool.x, data::kFeedingTool.y);
-  if (threePonds) b.child("kasihobatmc", medicineToolKind(level), 1, 1, data::kMedicineTool.x, data::kMedicineTool.y);
+  b.child(data::names::kFeedingTool, feedingToolKind(level), 1, 1, data::kFeedingToolPlace.x,
+          data::kFeedingToolPlace.y);
+  if (threePonds)
+    b.child(data::names::kMedicineTool, medicineToolKind(level), 1, 1, data::kMedicineToolPlace.x,
+            data::kMedicineToolPlace.y);
 
   // Buttons.
   for (int pond = 1; pond <= row.ponds; ++pond) placePondButtons(b, pond);
   b.child(data::names::kBuyFeedButton, kBuyFeedButtonKind, 1, 1, data::kBuyFeedHome.x, data::kBuyFeedHome.y);
-  b.child("buyobatbtn", kBuyMedicineButtonKind, 1, 1, data::kBuyMedicineHome.x, data::kBuyMedicineHome.y);
+  b.child(data::names::kBuyMedicineButton, kBuyMedicineButtonKind, 1, 1, data::kBuyMedicineHome.x,
+          data::kBuyMedicineHome.y);
 
   // Pop-up counters.
-  b.child(data::names::kMoneyDown, popUpKind(data::names::kMoneyDown), 1, 1, data::kMoneySpent.x, data::kMoneySpent.y);
-  b.child(data::names::kMoneyUp, popUpKind(data::names::kMoneyUp), 1, 1, data::kMoneyEarned.x, data::kMoneyEarned.y);
-  b.child(data::names::kFeedBought, popUpKind(data::names::kFeedBought), 1, 1, data::kFeedBought.x,
-          data::kFeedBought.y);
-  b.child("pakanmin", popUpKind("pakanmin"), 1, 1, data::kFeedUsed.x, data::kFeedUsed.y);
-  b.child(data::names::kMedicineBought, popUpKind(data::names::kMedicineBought), 1, 1, data::kMedicineBought.x,
-          data::kMedicineBought.y);
-  b.child("obatmin", popUpKind("obatmin"), 1, 1, data::kMedicineUsed.x, data::kMedicineUsed.y);
+  struct FarmPopUp {
+    const char* name;
+    data::FarmPos place;
+  };
+  for (const FarmPopUp& p : {FarmPopUp{data::names::kMoneyDown, data::kMoneySpentPlace},
+                             FarmPopUp{data::names::kMoneyUp, data::kMoneyEarnedPlace},
+                             FarmPopUp{data::names::kFeedBought, data::kFeedBoughtPlace},
+                             FarmPopUp{data::names::kFeedUsed, data::kFeedUsedPlace},
+                             FarmPopUp{data::names::kMedicineBought, data::kMedicineBoughtPlace},
+                             FarmPopUp{data::names::kMedicineUsed, data::kMedicineUsedPlace}})
+    b.child(p.name, popUpKind(p.name), 1, 1, p.place.x, p.place.y);
   for (int pond = 1; pond <= row.ponds; ++pond) placePondPopUps(b, pond);
 
   // Goals.
   if (row.cycleCounters) {
-    b.child(data::names::kFirstGoalText, kCounterKind, 1, 1, data::kGoal1.x, data::kGoal1.y)
+    b.child(data::names::kFirstGoalText, kCounterKind, 1, 1, data::kFirstGoalPlace.x, data::kFirstGoalPlace.y)
         .text(data::kStartGoalFlag)
         .hidden();
-    b.child(data::names::kSecondGoalText, kCounterKind, 1, 1, data::kGoal2.x, data::kGoal2.y)
+    b.child(data::names::kSecondGoalText, kCounterKind, 1, 1, data::kSecondGoalPlace.x, data::kSecondGoalPlace.y)
         .text(data::kStartGoalFlag)
         .hidden();
-    b.child("goal1", kinds::goal1(level), 1, 1, data::kGoal1.x, data::kGoal1.y);
-    b.child("goal2", kinds::goal2(level), 1, 1, data::kGoal2.x, data::kGoal2.y);
+    b.child(data::names::kFirstGoal, kinds::goal1(level), 1, 1, data::kFirstGoalPlace.x, data::kFirstGoalPlace.y);
+    b.child(data::names::kSecondGoal, kinds::goal2(level), 1, 1, data::kSecondGoalPlace.x, data::kSecondGoalPlace.y);
     b.child("goalwatcher", kinds::goalWatcher(level), 1, 1, 0, 0);
   }
 
   // Market dialogs, each at the farm's origin.
-  b.child("belipakanmc", kinds::feedTruck(level), 1, 1, 0, 0);
-  b.child("beliobatmc", kinds::medicineTruck(level), 1, 1, 0, 0);
+  b.child(data::names::kFeedTruckDialog, kinds::feedTruck(level), 1, 1, 0, 0);
+  b.child(data::names::kMedicineTruckDialog, kinds::medicineTruck(level), 1, 1, 0, 0);
   for (int pond = 1; pond <= row.ponds; ++pond) {
     b.child(pondName(data::names::kFishTruckDialog, pond), kinds::fishTruck(level, pond), 1, 1, 0, 0);
-    b.child(pondName("jualiikanmc", pond), kinds::fishSale(level, pond), 1, 1, 0, 0);
+    b.child(pondName(data::names::kFishSaleDialog, pond), kinds::fishSale(level, pond), 1, 1, 0, 0);
   }
 
   // Notices, then the hints of the tutorial farm, then the result panels on top.

@@ -42,20 +42,20 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     Clip& farm = c.parent();
     farm.child(pond.builtPicture).setVisible(true);
     farm.child(pondName(data::names::kFillButton, row.pond)).setVisible(true);
-    popUp(farm, data::names::kMoneyDown, 1, row.popUp);
+    popUp(farm, data::names::kMoneyDown, 1, common::signedText('-', row.price));
     Clip& money = farm.child(data::kMoney);
     money.setNumber(money.number() - row.price);
     switch (row.close) {
       case BuildClose::Nothing: break;
-      case BuildClose::FillHint: farm.child(data::kFillHint).play(); break;
-      case BuildClose::Goal: farm.child(data::kGoalDisplay).play(); break;
+      case BuildClose::FillHint: farm.child(data::names::kFillHint).play(); break;
+      case BuildClose::Goal: farm.child(data::names::kFirstGoal).play(); break;
       case BuildClose::GoalThenHomes:
-        farm.child(data::kGoalDisplay).play();
+        farm.child(data::names::kFirstGoal).play();
         buildButtonsHome(farm);
         break;
       case BuildClose::HomesThenGoal:
         buildButtonsHome(farm);
-        farm.child(data::kGoalDisplay).play();
+        farm.child(data::names::kFirstGoal).play();
         break;
     }
   });

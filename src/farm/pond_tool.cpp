@@ -10,6 +10,7 @@
 #include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
 #include "data/pond_tools.hpp"
+#include "data/sounds.hpp"
 #include "farm/farm_common.hpp"
 
 namespace ff::farm {
@@ -33,7 +34,6 @@ std::string splashKind(data::SplashForm form) {
   return "";
 }
 const char* zoneName(int pond) { return data::kToolZones[size_t(pond - 1)]; }
-std::string counterName(const ToolNames& names, int pond) { return names.counter + std::to_string(pond); }
 
 // A drop zone lies over its pond site; the tool stands at its own origin on the farm.
 data::FarmPos zonePlace(int pond, data::FarmPos tool) {
@@ -75,7 +75,7 @@ void mouseDownHandler(Clip& tool, const ToolCopy& copy) {
 void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
-  popUp(farm, names.popUp, 1, names.popUpText);
+  popUp(farm, names.popUp, 1, common::signedText('-', names.portion));
   Clip& stock = farm.child(names.stock);
   stock.setNumber(stock.number() - names.portion);
   Clip& holder = farm.child(pondName(names.holder, pond));
@@ -87,7 +87,7 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
     holder.child(data::names::kDeathRate).setText(data::kDoseDeathRate);
     rewind(holder, copy.fixedLength);
   }
-  if (copy.counts) countOne(farm, counterName(names, pond));
+  if (copy.counts) countOne(farm, data::cycleCounter(names.counter, pond));
   tool.child(pondName(names.splash, pond)).play();
 }
 
@@ -172,8 +172,9 @@ void registerToolParts(KindLibrary& lib) {
 void registerPondTools(KindLibrary& library) {
   registerToolParts(library);
   for (const auto& level : data::kLevelTools) {
-    library.add(buildTool(feedingToolKind(level.level), level.feeding, data::kFeedingTool));
-    if (level.medicine) library.add(buildTool(medicineToolKind(level.level), *level.medicine, data::kMedicineTool));
+    library.add(buildTool(feedingToolKind(level.level), level.feeding, data::kFeedingToolPlace));
+    if (level.medicine)
+      library.add(buildTool(medicineToolKind(level.level), *level.medicine, data::kMedicineToolPlace));
   }
 }
 

@@ -22,7 +22,7 @@ ClipKind buildSplash(std::string id, data::SplashForm form) {
   });
   if (!medicine) b.script(data::kSplashSecondSound, [](Clip& c) { playEffect(c, data::kSplashSound); });
   b.script(data::kSplashFrames, [form](Clip& c) {
-    if (form == data::SplashForm::FeedingWithSellHint) c.parent().parent().child(data::kSellHint).play();
+    if (form == data::SplashForm::FeedingWithSellHint) c.parent().parent().child(data::names::kSellHint).play();
     c.stopAt(1);
   });
   return b.build();

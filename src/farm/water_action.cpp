@@ -15,7 +15,7 @@ using data::WaterCopy;
 using data::WaterRole;
 
 void charge(Clip& farm) {
-  popUp(farm, data::names::kMoneyDown, 1, data::kWaterPopUp);
+  popUp(farm, data::names::kMoneyDown, 1, common::signedText('-', data::kWaterPrice));
   Clip& money = farm.child(data::kMoney);
   money.setNumber(money.number() - data::kWaterPrice);
 }
@@ -35,13 +35,13 @@ void deathRateRelief(Clip& farm, int pond) {
 void acts(Clip& farm, const WaterCopy& copy, int pond) {
   switch (copy.role) {
     case WaterRole::FirstFill:
-      if (copy.counts) countOne(farm, data::pondLayout(pond).fillsCounter);
+      if (copy.counts) countOne(farm, data::cycleCounter(data::names::kFillsCounter, pond));
       charge(farm);
       break;
     case WaterRole::Refill:
       farm.child(pondName(data::names::kPondLowWater, pond)).setVisible(false);
       charge(farm);
-      if (copy.counts) countOne(farm, data::pondLayout(pond).fillsCounter);
+      if (copy.counts) countOne(farm, data::cycleCounter(data::names::kFillsCounter, pond));
       if (copy.rewinds) rewind(farm.child(pondName(data::names::kWaterStatus, pond)), data::kWaterRewind);
       if (copy.relief) deathRateRelief(farm, pond);
       break;

@@ -1,5 +1,6 @@
 // The day dial: twelve day steps on frames 2 to 13, each day counted by a day clock, and the
 // end-of-day frame 14 with level 6's day limit.
+#include "common/palette.hpp"
 #include "data/day_dial_table.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
@@ -15,7 +16,7 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   const int last = data::kDialDayEnd;
   KindBuilder b(kinds::dayDial(row.level));
   b.frames(last);
-  b.look(Look{0, 0, data::kDialSize, data::kDialH, pictures::kDial, 0xF4E6B8FF, "Day", 18});
+  b.look(Look{0, 0, data::kDialSize, data::kDialH, pictures::kDial, common::kDialCream, "Day", 18});
   b.child(data::names::kDayText, kTextKind, 1, last, data::kDialDayX, data::kDialDayY).text(data::kFirstDay);
   for (const data::PondNames& p : data::kPonds)
     b.child(p.dailyGain, kSmallTextKind, 1, last, data::kDialGainX, data::kDialGainY[p.pond - 1]).text(data::kNoGain);

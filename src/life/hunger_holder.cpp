@@ -1,6 +1,7 @@
 // The hunger schedule holder of a pond: four growth stages that set the pond's daily gain,
 // nine starvation stages whose clocks take weight and fish, and the closing frame that hands
 // a starved-out pond to its fish sale.
+#include "common/palette.hpp"
 #include "data/hunger_schedule.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
@@ -32,7 +33,7 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
   const int last = data::kHungerClosing;
   KindBuilder b(kinds::hungerHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, 0xCFE8C0FF, "Growth|g/day", 18});
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, common::kGrowthGreen, "Growth|g/day", 18});
   b.child("bonusw", kSmallTextKind, 1, last, data::kHolderCaptionX, data::kHolderCaptionY).text("+0");
   // Every resting frame is its own placement: each arrival makes a fresh clock.
   for (const auto& rest : data::kHungerRests)
@@ -54,7 +55,7 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
     writeGain(h, gain, 0);
   });
   for (int f = data::kLastGrowthRest + 1; f < last; ++f) b.stopAt(f);
-  const std::string sale = row.fishSale;
+  const std::string sale = pondName(data::names::kFishSaleDialog, row.pond);
   b.script(last, [sale](Clip& h) {
     h.parent().child(sale).playFrom(data::kFishSaleClosingEntry);
     h.stop();

@@ -10,8 +10,6 @@
 
 namespace ff::life {
 
-std::string signedText(char sign, double amount) { return std::string(1, sign) + formatNumber(amount); }
-
 void registerBasics(KindLibrary& library) {
   if (library.contains(kTextKind)) return;
   addTextFieldKind(library, kTextKind, common::textLook(data::kLifeTextW, data::kLifeTextH, 20, common::kSlate));
@@ -21,7 +19,7 @@ void registerBasics(KindLibrary& library) {
   KindBuilder rush(kRushKind);
   hiddenUntilPlayed(rush, data::kRushFrames);
   library.add(
-      rush.look(Look{0, data::kRushRise, data::kRushW, data::kRushH, pictures::kMarker, 0xE04030FF, "Hurry!", 14})
+      rush.look(Look{0, data::kRushRise, data::kRushW, data::kRushH, pictures::kMarker, common::kRushRed, "Hurry!", 14})
           .build());
 }
 
@@ -30,7 +28,7 @@ ClipKind buildStageClock(ClockSpec spec) {
   KindBuilder b(shared->id);
   b.child(data::names::kClockRush, kRushKind, 1, 1, data::kClockRushX, data::kClockRushY);
   b.child(data::names::kClockText, kSmallTextKind, 1, 1, data::kClockTextX, data::kClockTextY).text(shared->startText);
-  b.look(Look{0, 0, data::kClockW, data::kClockH, pictures::kClock, 0xFFFFFFFF, "", 0});
+  b.look(Look{0, 0, data::kClockW, data::kClockH, pictures::kClock, common::kClockFace, "", 0});
   b.script(1, [shared](Clip& c) {
     const int n = shared->seconds(c);
     TimerRef timer = c.addTimer(data::names::kDayTimer, data::kClockTickMs, n);

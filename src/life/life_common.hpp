@@ -11,12 +11,10 @@
 
 namespace ff::life {
 
-// A pond's name on the farm screen ("jmlikan_2") and the pop-up counters' play.
+// A pond's name on the farm screen ("jmlikan_2"), the pop-up counters' play and their signed texts.
 using common::pondName;
 using common::popUp;
-
-// "+25", "-5", "-0": a sign followed by the number as the game writes it.
-std::string signedText(char sign, double amount);
+using common::signedText;
 
 // The text field kind that every holder, dial and clock of this subsystem uses.
 inline constexpr const char* kTextKind = "life.text";

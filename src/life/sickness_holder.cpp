@@ -1,5 +1,6 @@
 // The sickness schedule holder of a pond: five stages whose clocks kill fish up to the death
 // rate and raise it; the fifth stage repeats.
+#include "common/palette.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/life_layout.hpp"
@@ -14,7 +15,7 @@ ClipKind sicknessHolder(KindLibrary& library, const data::SicknessCopy& row) {
   const int last = data::kSicknessLoopFrame;
   KindBuilder b(kinds::sicknessHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, 0xF0D0C8FF, "Sickness|% die", 18});
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, common::kSicknessRose, "Sickness|% die", 18});
   b.child(data::names::kDeathRate, kSmallTextKind, 1, last, data::kDeathRateX, data::kDeathRateY)
       .text(data::kDeathRateStart);
   for (size_t i = 0; i < data::kSicknessRests.size(); ++i) {

@@ -1,5 +1,6 @@
 // The water schedule holder of a pond: stages of rising loss shares, each ending on a resting
 // frame whose clock takes the stage's share of the fish; the last stages repeat.
+#include "common/palette.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/life_layout.hpp"
@@ -15,7 +16,7 @@ ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
   const int last = form.loopFrame;
   KindBuilder b(kinds::waterHolder(row.level, row.pond));
   b.frames(last);
-  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, 0xC0DCF0FF, "Water|% lost", 18});
+  b.look(Look{0, 0, data::kHolderW, data::kHolderH, pictures::kReadout, common::kWaterPale, "Water|% lost", 18});
   b.child("bonuswt", kSmallTextKind, 1, last, data::kHolderCaptionX, data::kHolderCaptionY)
       .text(data::kWaterCaptionStart);
   for (const auto& stage : form.stages) {

@@ -2,7 +2,7 @@
 // the weight goes to 0.
 // On the three-pond farms it then ends the game when the money is short and the other two
 // ponds hold no fish; otherwise it plays its holder on to the closing frame.
-#include "data/hunger_schedule.hpp"
+#include "data/bankruptcy.hpp"
 #include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
 #include "life/life_common.hpp"
@@ -17,12 +17,12 @@ std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds,
     Clip& farm = c.parent().parent();
     takeFishShare(farm, pond, share);
     farm.child(pondName(data::kFishWeight, pond)).setNumber(0);
-    if (bankruptcyTest) {
+    if (bankruptcyTest) {  // the pond must be filled again and stocked: a fill and a bag
       bool othersEmpty = true;
       for (const auto& other : data::kPonds)
         if (other.pond != pond && !(farm.child(pondName(data::kFishCount, other.pond)).number() == 0))
           othersEmpty = false;
-      if (farm.child(data::kMoney).number() < data::kBankruptBelow && othersEmpty) {
+      if (farm.child(data::kMoney).number() < data::kWipeOutBankruptBelow && othersEmpty) {
         farm.child(data::names::kMoneyGoneNotice).play();
         return;
       }

@@ -3,6 +3,7 @@
 #include "data/feed_trucks.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
+#include "data/sounds.hpp"
 #include "market/purchase.hpp"
 #include "market/trucks.hpp"
 
@@ -18,11 +19,9 @@ ClipKind feedTruck(int level) {
   rules->cap = data::kFeedLimit;
   rules->amount = data::kFeedPerSack;
   rules->amountCounter = data::names::kFeedBought;
-  rules->amountPopup = "+100";
   rules->price = row.price;
-  rules->pricePopup = std::string(row.pricePopup);
-  rules->pickUpSound = "touch.mp3";
-  rules->boughtSound = "drop.mp3";
+  rules->pickUpSound = data::kPickUpSound;
+  rules->boughtSound = data::kItemBoughtSound;
   rules->ownNotices = row.ownNotices;
   rules->moneyNotice = std::string(row.moneyNotice);
   rules->fullNotice = std::string(row.fullNotice);

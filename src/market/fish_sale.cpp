@@ -8,6 +8,7 @@
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/pond_fields.hpp"
+#include "data/sounds.hpp"
 #include "market/dialog.hpp"
 #include "market/harvest.hpp"
 #include "market/trucks.hpp"
@@ -18,7 +19,7 @@ namespace {
 // mouseDownHandler: an empty pond ends the visit instead.
 void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   if (farmOf(dialog).child(data::kFishCount + suffix).number() > 0) {
-    playEffect(dialog, "touch.mp3");
+    playEffect(dialog, data::kPickUpSound);
     handle.setAlpha(1);
     handle.beginCarry();
   } else {
@@ -50,13 +51,13 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
                              : weight / data::kGramsPerKilogram * sold;
   // A pond whose fish weigh less than nothing earns nothing rather than costing money.
   revenue = std::max(0.0, roundHalfUp(revenue));
-  popUp(farm, data::kFishDown, row.pond, "-" + formatNumber(sold));
+  popUp(farm, data::kFishDown, row.pond, common::signedText('-', sold));
   if (row.cycleCounters) {
-    Clip& counter = farm.child(data::names::kSaleCounter + std::to_string(row.pond));
+    Clip& counter = farm.child(data::cycleCounter(data::names::kSaleCounter, row.pond));
     counter.setNumber(counter.number() + revenue);
   }
   if (load) count.setNumber(fish - data::kSaleLoad);
-  popUp(farm, data::names::kMoneyUp, 1, "+" + formatNumber(revenue));
+  popUp(farm, data::names::kMoneyUp, 1, common::signedText('+', revenue));
   Clip& money = farm.child(data::kMoney);
   money.setNumber(money.number() + revenue);
   if (finalLoad)

@@ -3,10 +3,12 @@
 // start weight to the pond's fish weight. It pauses the day clock for the whole visit, and on
 // the three-pond farms it ends the game at its entry when the money is short and the other two
 // ponds hold no fish.
+#include "data/bankruptcy.hpp"
 #include "data/fish_trucks.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/pond_fields.hpp"
+#include "data/sounds.hpp"
 #include "market/purchase.hpp"
 #include "market/trucks.hpp"
 
@@ -14,12 +16,13 @@ namespace ff::market {
 namespace {
 
 // Money below the price of a bag while neither other pond holds a fish: nothing can be sold.
+// The pond holds water already, so a bag is all it lacks (a wipe-out also asks for a fill).
 void bankruptcyTest(Clip& dialog, int pond) {
   Clip& farm = farmOf(dialog);
   bool othersEmpty = true;
   for (int other = 1; other <= 3; ++other)
     if (other != pond && !(farm.child(data::kFishCount + pondSuffix(other)).number() == 0)) othersEmpty = false;
-  if (farm.child(data::kMoney).number() < data::kSeedBagPrice && othersEmpty)
+  if (farm.child(data::kMoney).number() < data::kTruckBankruptBelow && othersEmpty)
     farm.child(data::names::kMoneyGoneNotice).play();
   else
     dialog.play();
@@ -39,11 +42,9 @@ ClipKind fishTruck(int level, int pond) {
   rules->amount = row.bag;
   rules->amountCounter = data::names::kFishBought;
   rules->amountPond = row.pond;
-  rules->amountPopup = std::string(row.bagPopup);
   rules->price = data::kSeedBagPrice;
-  rules->pricePopup = std::string(data::kSeedBagPricePopup);
-  rules->pickUpSound = "touch.mp3";
-  rules->boughtSound = "fishdrop.mp3";
+  rules->pickUpSound = data::kPickUpSound;
+  rules->boughtSound = data::kFishBoughtSound;
   rules->ownNotices = true;
   rules->moneyNotice = data::names::kNoMoneyNotice;
   rules->fullNotice = data::names::kStoreFullNotice;

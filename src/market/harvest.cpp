@@ -12,7 +12,7 @@ struct Pond {
   std::string suffix;
   int number;
   Clip& at(const std::string& base) const { return farm.child(base + suffix); }
-  Clip& counter(const char* base) const { return farm.child(base + std::to_string(number)); }
+  Clip& counter(const char* base) const { return farm.child(data::cycleCounter(base, number)); }
 };
 
 void stockedPond(Clip& dialog, const Pond& p, const data::FishSaleCopy& row) {
@@ -42,9 +42,9 @@ void cycleFormula(Clip& dialog, const Pond& p) {
   Clip& smoney = panel.child(data::names::kReportMoney);
   Clip& fmoney = panel.child(data::names::kReportFishValue);
   Clip& revenue = p.counter(data::names::kSaleCounter);
-  Clip& feedings = p.counter("pakanx");
-  Clip& doses = p.counter("obatx");
-  Clip& fills = p.counter("airx");
+  Clip& feedings = p.counter(data::names::kFeedingsCounter);
+  Clip& doses = p.counter(data::names::kDosesCounter);
+  Clip& fills = p.counter(data::names::kFillsCounter);
   smoney.setNumber(data::kCycleBaseCost + data::kCycleCostPerFeeding * feedings.number() +
                    data::kCycleCostPerDose * doses.number() + data::kCycleCostPerFill * fills.number());
   fmoney.setNumber(revenue.number());

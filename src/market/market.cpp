@@ -8,7 +8,7 @@ namespace ff::market {
 
 void registerKinds(KindLibrary& library) {
   registerDialogParts(library);
-  for (int level = 1; level <= data::kFarmLevels; ++level) {
+  for (int level = 1; level <= data::kLevels; ++level) {
     library.add(feedTruck(level));
     library.add(medicineTruck(level));
     // A farm carries dialogs for every pond it declares (the tutorial farm has pond 1 only).

@@ -4,6 +4,7 @@
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
 #include "data/medicine_trucks.hpp"
+#include "data/sounds.hpp"
 #include "market/purchase.hpp"
 #include "market/trucks.hpp"
 
@@ -19,12 +20,10 @@ ClipKind medicineTruck(int level) {
   rules->cap = row.cap;
   rules->amount = data::kMedicinePerBottle;
   rules->amountCounter = data::names::kMedicineBought;
-  rules->amountPopup = "+100";
   rules->price = data::kMedicinePrice;
-  rules->pricePopup = "-100";
   if (row.sounds) {
-    rules->pickUpSound = "touch.mp3";
-    rules->boughtSound = "drop.mp3";
+    rules->pickUpSound = data::kPickUpSound;
+    rules->boughtSound = data::kItemBoughtSound;
   }
   rules->moneyNotice = std::string(row.moneyNotice);
   rules->fullNotice = std::string(row.fullNotice);

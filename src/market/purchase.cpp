@@ -40,9 +40,9 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   Clip& money = farm.child(data::kMoney);
   if (stock.number() <= r.cap && money.number() >= r.price) {
     if (!r.boughtSound.empty()) playEffect(dialog, r.boughtSound);
-    popUp(farm, r.amountCounter, r.amountPond, r.amountPopup);
+    popUp(farm, r.amountCounter, r.amountPond, common::signedText('+', r.amount));
     stock.setNumber(stock.number() + r.amount);
-    popUp(farm, data::names::kMoneyDown, 1, r.pricePopup);
+    popUp(farm, data::names::kMoneyDown, 1, common::signedText('-', r.price));
     money.setNumber(money.number() - r.price);
     if (r.bought) r.bought(dialog, k);
     if (!last)

@@ -16,12 +16,10 @@ struct PurchaseRules {
   std::string truckName;
   std::string stockField;  // `jmlpakan`, `jmlobat`, `jmlikan_2`
   double cap = 0;
-  double amount = 0;          // added to the stock per item
+  double amount = 0;          // added to the stock per item, shown as "+100"
   std::string amountCounter;  // pop-up counter base (`pakanplus`) and its pond
   int amountPond = 1;
-  std::string amountPopup;  // "+100"
-  double price = 0;
-  std::string pricePopup;   // "-50"
+  double price = 0;         // shown as "-50" on `uangmin`
   std::string pickUpSound;  // "" plays none
   std::string boughtSound;
   bool ownNotices = false;  // the notices are the dialog's children, else the farm's

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "data/shell_layout.hpp"
+#include "data/score_slots.hpp"
 
 namespace ff::shell {
 namespace {
@@ -26,10 +26,8 @@ void settle(SlotStore& slots, ScoreSlot slot, std::optional<double> score) {
 }  // namespace
 
 ScoreSlot slotOfLevel(int level) {
-  static constexpr ScoreSlot kSlots[] = {{"lvl2", "l2"}, {"lvl3", "l3"}, {"lvl4", "l4"},
-                                         {"lvl5", "l5"}, {"lvl6", "l6"}, {"lvl1", "l1"}};
-  if (level < 1 || level > data::kLevels) level = 1;
-  return kSlots[level - 1];
+  const data::ScoreSlotName& row = data::scoreSlotOf(level);
+  return {row.slot, row.key};
 }
 
 void storeBestScore(SlotStore& slots, ScoreSlot slot, double score) {

@@ -11,7 +11,7 @@ struct ScoreSlot {
   std::string_view key;   // "l1".."l6"
 };
 
-// Level K's best score lives in slot K+1 for K = 1 to 5, and level 6's in "lvl1".
+// The slot of a level from 1 to 6 (data/score_slots.hpp); any other level throws.
 ScoreSlot slotOfLevel(int level);
 
 // Writes the score and flushes the slot when the slot is empty or holds less. A score that is

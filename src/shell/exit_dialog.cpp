@@ -40,7 +40,7 @@ void registerExitDialogs(KindLibrary& library) {
   addTextFieldKind(library, "shell.dialog.again", data::kDialogLineW, data::kDialogLineH, 24, kInk,
                    "Press Back again to close.");
   for (const auto& row : data::kExitDialogs) {
-    std::string base = std::string("shell.") + row.instance;
+    std::string base = exitDialogKind(row.instance);
     addLookKind(library, base + ".panel",
                 Look{0, 0, static_cast<float>(data::kDialogW), static_cast<float>(data::kDialogH), pictures::kPanel,
                      kSand, row.question, 44});

@@ -13,7 +13,7 @@ void registerFinale(KindLibrary& library) {
   addLookKind(library, "shell.finale.thanks",
               words(data::kFinaleThanksW, data::kFinaleThanksH, "Thank you for playing Fish Farm.", 34, kSand));
 
-  KindBuilder b("shell.finale");
+  KindBuilder b(kFinaleKind);
   b.frames(data::kFinaleFrames).look(backdrop(kWater));
   b.child("", "shell.finale.title", 1, data::kFinaleFrames, data::kFinaleTitleX, data::kFinaleTitleY);
   b.child("", "shell.finale.thanks", 1, data::kFinaleFrames, data::kFinaleThanksX, data::kFinaleThanksY);

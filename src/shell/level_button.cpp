@@ -9,7 +9,7 @@ namespace ff::shell {
 
 void registerLevelButtons(KindLibrary& library) {
   for (const auto& row : data::kLevelIntros)
-    addButtonKind(library, kinds::levelled("shell.levelbtn", row.level), row.title,
+    addButtonKind(library, kinds::levelled(kLevelButtonKind, row.level), row.title,
                   static_cast<float>(data::kLevelButtonSize), static_cast<float>(data::kLevelButtonSize));
 }
 

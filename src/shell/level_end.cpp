@@ -13,7 +13,7 @@ void registerLevelEnds(KindLibrary& library) {
     std::string title = kinds::levelled("shell.ending.title", row.level);
     addLookKind(library, title, Look{0, 0, data::kEndTitleW, data::kEndTitleH, pictures::kTitle, kSand, row.title, 96});
 
-    KindBuilder b(kinds::levelled("shell.ending", row.level));
+    KindBuilder b(kinds::levelled(kEndingKind, row.level));
     b.frames(row.endingFrames).look(backdrop(kDeepWater));
     b.child("", title, 1, row.endingFrames, data::kEndTitleX, data::kEndTitleY);
     addSwimmingFish(b, row.endingFrames, data::kEndFishY);

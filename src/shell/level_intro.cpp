@@ -16,7 +16,7 @@ void registerLevelIntros(KindLibrary& library) {
                 Look{0, 0, data::kIntroTitleW, data::kIntroTitleH, pictures::kTitle, kSand, row.title, 110});
     addLookKind(library, line, words(data::kIntroLineW, data::kIntroLineH, row.line, 34, kSand));
 
-    KindBuilder b = rootMovingAnimation(kinds::levelled("shell.intro", row.level), row.frames);
+    KindBuilder b = rootMovingAnimation(kinds::levelled(kIntroKind, row.level), row.frames);
     b.look(backdrop(kWater));
     b.child("", title, 1, row.frames, data::kIntroTitleX, data::kIntroTitleY);
     b.child("", line, 1, row.frames, data::kIntroLineX, data::kIntroLineY);

@@ -64,7 +64,7 @@ void registerMainMenu(KindLibrary& library) {
   addLookKind(library, "shell.menu.keys",
               words(data::kMenuKeysW, data::kMenuKeysH, "Esc: back  F1: menu  F2: home  F11: full screen", 24, kSand));
 
-  KindBuilder b("shell.mainmenu");
+  KindBuilder b(kMainMenuKind);
   b.look(backdrop(kWater));
   b.child("", "shell.menu.title", 1, 1, data::kMenuTitleX, data::kMenuTitleY);
   b.child("", "shell.menu.tagline", 1, 1, data::kMenuTaglineX, data::kMenuTaglineY);
@@ -73,9 +73,9 @@ void registerMainMenu(KindLibrary& library) {
     b.child("", "shell.menu.locked", 1, 1, data::kMenuColumns[level - 1].x, data::kLevelButtonY);
   for (int level = 1; level <= data::kLevels; ++level) {
     double x = data::kMenuColumns[level - 1].x;
-    b.child(numbered("level", level, "btn"), kinds::levelled("shell.levelbtn", level), 1, 1, x, data::kLevelButtonY);
+    b.child(numbered("level", level, "btn"), kinds::levelled(kLevelButtonKind, level), 1, 1, x, data::kLevelButtonY);
     if (level >= 2) b.child(numbered("new", level), "shell.menu.new", 1, 1, x + data::kMarkerDx, data::kMarkerY);
-    b.child(numbered("nilailv", level), kinds::levelled("shell.stardisplay", level), 1, 1, x + data::kScoreDisplayDx,
+    b.child(numbered("nilailv", level), kinds::levelled(kStarDisplayKind, level), 1, 1, x + data::kScoreDisplayDx,
             data::kScoreDisplayY);
   }
   b.child("", "shell.menu.keys", 1, 1, data::kMenuKeysX, data::kMenuKeysY);

@@ -14,7 +14,7 @@ void registerMenuRoute(KindLibrary& library) {
   addLookKind(library, "shell.route.coin",
               Look{0, 0, data::kRouteCoinSize, data::kRouteCoinSize, pictures::kCoin, kGold, "", 0});
 
-  KindBuilder b = rootMovingAnimation("shell.route", data::kRouteFrames);
+  KindBuilder b = rootMovingAnimation(kRouteKind, data::kRouteFrames);
   b.look(backdrop(kWater));
   b.child("", "shell.route.caption", 1, data::kRouteFrames, data::kRouteCaptionX, data::kRouteCaptionY);
   b.child("", "shell.route.coin", 1, data::kRouteFrames, data::kRouteCoinX, data::kRouteCoinY);

@@ -68,17 +68,17 @@ void registerRoot(KindLibrary& library) {
   b.frames(data::kRootSteps).look(backdrop(kDeepWater));
   for (int level = 3; level <= data::kLevels; ++level)
     b.child(keptScoreName(level), "shell.scorefield", 1, data::kRootSteps).hidden().text("");
-  b.child("startup", "shell.startup", data::kStepStartup, data::kStepStartup);
-  b.child("route", "shell.route", data::kStepRoute, data::kStepRoute);
-  b.child("mainmenu", "shell.mainmenu", data::kStepMenu, data::kStepMenu);
-  b.child(data::kQuitDialog, std::string("shell.") + data::kQuitDialog, data::kStepMenu, data::kStepMenu);
+  b.child("startup", kStartupKind, data::kStepStartup, data::kStepStartup);
+  b.child("route", kRouteKind, data::kStepRoute, data::kStepRoute);
+  b.child("mainmenu", kMainMenuKind, data::kStepMenu, data::kStepMenu);
+  b.child(data::kQuitDialog, exitDialogKind(data::kQuitDialog), data::kStepMenu, data::kStepMenu);
   for (int level = 1; level <= data::kLevels; ++level) {
     int intro = data::introStep(level), play = data::playStep(level), end = data::levelEndStep(level);
-    b.child("intro", levelled("shell.intro", level), intro, intro);
+    b.child("intro", levelled(kIntroKind, level), intro, intro);
     b.child("farm", kinds::farmScreen(level), play, play);
-    b.child(data::kLeaveDialog, std::string("shell.") + data::kLeaveDialog, play, play);
-    b.child("ending", levelled("shell.ending", level), end, end);
-    b.child(data::kLevelEnds[level - 1].chime, levelled("shell.chime", level), end, end, data::kChimeX, data::kChimeY);
+    b.child(data::kLeaveDialog, exitDialogKind(data::kLeaveDialog), play, play);
+    b.child("ending", levelled(kEndingKind, level), end, end);
+    b.child(data::kLevelEnds[level - 1].chime, levelled(kChimeKind, level), end, end, data::kChimeX, data::kChimeY);
   }
   for (int step = 1; step <= data::kRootSteps; ++step) b.stopAt(step, [step](Clip& c) { enterStep(c, step); });
   library.add(b.build());

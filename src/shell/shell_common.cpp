@@ -3,6 +3,7 @@
 #include "common/looks.hpp"
 #include "data/picture_names.hpp"
 #include "data/shell_layout.hpp"
+#include "shell/shell_kinds.hpp"
 
 namespace ff::shell {
 
@@ -42,7 +43,7 @@ namespace ff::shell {
 void addSwimmingFish(KindBuilder& b, int frames, double y) {
   double from = -data::kSwimmingFishW;
   double by = (kStageWidth + data::kSwimmingFishW) / frames;
-  b.child("fish", "shell.fish", 1, frames, from, y);
+  b.child("fish", kSwimmingFishKind, 1, frames, from, y);
   for (int f = 2; f < frames; ++f) b.script(f, [from, by, f](Clip& c) { c.child("fish").setX(from + (f - 1) * by); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/kinds.hpp"
 #include "data/picture_names.hpp"
+#include "data/score_slots.hpp"
 #include "data/shell_layout.hpp"
 #include "data/star_displays.hpp"
 #include "shell/shell_common.hpp"
@@ -14,7 +15,8 @@ namespace {
 
 void showBestScore(Clip& display, const data::StarBands& row) {
   SlotStore* slots = display.platform().slots;
-  auto stored = slots ? slots->read(row.slot, row.key) : std::nullopt;
+  const data::ScoreSlotName& slot = data::scoreSlotOf(row.level);
+  auto stored = slots ? slots->read(slot.slot, slot.key) : std::nullopt;
   if (!stored) return;  // an empty slot leaves the display as it is; the menu hides it
   Clip& field = display.child("nilailvl1tt");
   field.setNumber(*stored);
@@ -30,7 +32,7 @@ void registerStarDisplays(KindLibrary& library) {
   addLookKind(library, "shell.stardisplay.star", Look{0, 0, star, star, pictures::kStar, kGold, "", 0});
   addLookKind(library, "shell.stardisplay.socket", Look{0, 0, star, star, pictures::kStar, kStone, "", 0});
   for (const auto& row : data::kStarBands) {
-    KindBuilder b(kinds::levelled("shell.stardisplay", row.level));
+    KindBuilder b(kinds::levelled(kStarDisplayKind, row.level));
     b.look(Look{0, 0, static_cast<float>(data::kScoreDisplayW), static_cast<float>(data::kScoreDisplayH),
                 pictures::kPanel, kSand, "", 0});
     b.child("nilailvl1tt", "shell.stardisplay.score", 1, 1, data::kBestScoreX, data::kBestScoreY);

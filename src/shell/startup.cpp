@@ -8,14 +8,14 @@
 namespace ff::shell {
 
 void registerStartup(KindLibrary& library) {
-  addLookKind(library, "shell.fish",
+  addLookKind(library, kSwimmingFishKind,
               Look{0, 0, data::kSwimmingFishW, data::kSwimmingFishH, pictures::kFish, kGold, "", 0});
   addLookKind(library, "shell.startup.title",
               Look{0, 0, data::kStartupTitleW, data::kStartupTitleH, pictures::kTitle, kSand, "Fish Farm", 104});
   addLookKind(library, "shell.startup.loading",
               words(data::kStartupLoadingW, data::kStartupLoadingH, "Filling the ponds...", 30, kSand));
 
-  KindBuilder b = rootMovingAnimation("shell.startup", data::kStartupFrames);
+  KindBuilder b = rootMovingAnimation(kStartupKind, data::kStartupFrames);
   b.look(backdrop(kDeepWater));
   b.child("", "shell.startup.title", 1, data::kStartupFrames, data::kStartupTitleX, data::kStartupTitleY);
   b.child("", "shell.startup.loading", 1, data::kStartupFrames, data::kStartupLoadingX, data::kStartupLoadingY);

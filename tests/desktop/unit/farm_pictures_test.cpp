@@ -160,7 +160,7 @@ TEST_F(FarmPicturesTest, DialogTitlesNameWhatTheySellAndThePondOnlyOnFarmsOfMany
 TEST(FarmPlots, TheFarmPicturesThePlotsItNeverBuildsClosed) {
   KindLibrary lib;
   buildGame(lib);
-  for (int level = 1; level <= data::kFarmLevels; ++level) {
+  for (int level = 1; level <= data::kLevels; ++level) {
     const data::FarmLevel& row = data::farmLevel(level);
     std::vector<int> closed, open;  // the ponds whose site each kind of plot stands on
     for (const Placement& p : lib.find(kinds::farmScreen(level))->placements) {
