@@ -16,12 +16,12 @@ ClipKind buildFillPicture(std::string id, int pond, bool stocked) {
   b.frames(data::kFillPictureFrames);
   b.look(Look{0, 0, static_cast<float>(data::kSiteW), static_cast<float>(data::kSiteH), pictures::kPondWater,
               kWaterBlue, "", 0});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kFillPictureStarts, [pond](Clip& c) {
     c.setVisible(true);
     c.parent().child(pondName(data::names::kFillButton, pond)).setVisible(false);
   });
-  b.stopAt(data::kFillPictureEnds, [pond, stocked](Clip& c) {
+  b.stopsOn(data::kFillPictureEnds, [pond, stocked](Clip& c) {
     if (stocked)
       c.parent().child(pondName(data::names::kPondLowWater, pond)).setVisible(false);
     else

@@ -19,8 +19,8 @@ void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
   b.look(Look{0, 0, static_cast<float>(data::kNoticeW), static_cast<float>(data::kNoticeH), pictures::kNotice, kCream,
               row.words, 20});
   b.child(data::names::kOkButton, kOkButtonKind, 1, data::kNoticeFrames, data::kNoticeOkX, data::kNoticeOkY);
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
-  b.stopAt(data::kNoticeShows, [](Clip& c) {
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(data::kNoticeShows, [](Clip& c) {
     c.setVisible(true);
     Clip* notice = &c;
     c.child(data::names::kOkButton).onClick([notice] { clickHandlerBtn1(*notice); });

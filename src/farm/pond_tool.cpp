@@ -142,7 +142,7 @@ ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
             zone.y + data::kSplashInset + dy);
   }
   b.child(names.handle, handleKind(copy.kind), 1, 1, copy.home.x, copy.home.y);
-  b.stopAt(1, [copy](Clip& tool) {
+  b.stopsOn(1, [copy](Clip& tool) {
     const ToolNames& n = data::toolNames(copy.kind);
     Clip& handle = tool.child(n.handle);
     Clip* self = &tool;  // the handle goes with its tool

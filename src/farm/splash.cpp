@@ -14,7 +14,7 @@ ClipKind buildSplash(std::string id, data::SplashForm form) {
   b.frames(data::kSplashFrames);
   b.look(Look{0, 0, static_cast<float>(data::kSplashW), static_cast<float>(data::kSplashH), pictures::kSplash,
               medicine ? kCream : kWaterBlue, medicine ? "Medicine" : "Fed", 12});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [medicine](Clip& c) {
     c.setVisible(true);
     playEffect(c, data::kSplashSound);

@@ -22,9 +22,9 @@ void addHint(KindLibrary& lib, const data::TutorialHint& row) {
   if (row.startsItself)
     b.script(1, [](Clip& c) { c.setVisible(false); });
   else
-    b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+    b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [](Clip& c) { c.setVisible(true); });
-  b.stopAt(ok, [](Clip& c) {
+  b.stopsOn(ok, [](Clip& c) {
     Clip* hint = &c;
     c.child(data::names::kOkButton).onClick([hint] { clickHandlerBtn1(*hint); });
   });

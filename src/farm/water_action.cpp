@@ -74,7 +74,7 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
   KindBuilder b(std::move(id));
   b.frames(data::kWaterFrames);
   b.look(Look{0, 0, data::kWaterClipW, data::kWaterClipH, pictures::kSplash, kWaterBlue, caption, 12});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kWaterStarts, [copy, pond](Clip& c) {
     c.setVisible(true);
     if (!copy.tutorial)

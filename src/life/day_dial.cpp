@@ -23,9 +23,9 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   // first step makes the next day's clock.
   b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, data::kDialClockX,
           data::kDialClockY);
-  for (int f = data::kDialFirstStep; f < last; ++f) b.stopAt(f);
+  for (int f = data::kDialFirstStep; f < last; ++f) b.stopsOn(f);
   const int limit = row.dayLimit;
-  b.stopAt(last, [limit](Clip& dial) {
+  b.stopsOn(last, [limit](Clip& dial) {
     Clip& farm = dial.parent();
     if (limit > 0 && dial.child(data::names::kDayText).number() == limit &&
         farm.child(data::names::kFirstGoalText).number() == 0) {

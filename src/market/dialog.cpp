@@ -39,8 +39,8 @@ Look centred(double w, double h, const char* picture, uint32_t colour, const cha
 ClipKind truckKind(const char* id, data::TruckForm form) {
   KindBuilder b(id);
   b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckRed, ""));
-  for (int f = 1; f <= form.stops; ++f) b.stopAt(f);
-  b.stopAt(form.endFrame, [](Clip& truck) { truck.parent().play(); });
+  for (int f = 1; f <= form.stops; ++f) b.stopsOn(f);
+  b.stopsOn(form.endFrame, [](Clip& truck) { truck.parent().play(); });
   return b.build();
 }
 
@@ -103,8 +103,8 @@ ClipKind parkingNoticeKind(std::string id, const char* words) {
   b.frames(data::kParkingNoticeFrames).look(noticeLook(words));
   b.child(data::names::kOkButton, kNoticeOkKind, 1, data::kParkingNoticeFrames, data::kOwnNoticeOk.x,
           data::kOwnNoticeOk.y);
-  b.stopAt(1, [](Clip& n) { n.setVisible(false); });
-  b.stopAt(2, [](Clip& n) {
+  b.stopsOn(1, [](Clip& n) { n.setVisible(false); });
+  b.stopsOn(2, [](Clip& n) {
     n.setVisible(true);
     parkBuildButtons(n);
     n.child(data::names::kOkButton).onClick([me = n.ref()] {  // clickHandlerBtn1
@@ -236,7 +236,7 @@ ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
             kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
   }
-  b.stopAt(kIdleFrame);
+  b.stopsOn(kIdleFrame);
   b.script(kEntryFrame, [spec](Clip& c) { entryFrame(c, *spec); });
   b.script(kArmedFrame, [spec](Clip& c) { armedFrame(c, spec); });
   b.script(kExitFrame, [spec](Clip& c) { exitFrame(c, *spec); });

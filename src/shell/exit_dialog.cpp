@@ -56,9 +56,9 @@ void registerExitDialogs(KindLibrary& library) {
             data::kDialogY + data::kDialogButtonY);
     b.child("", "shell.dialog.again", 3, 3, data::kDialogX + data::kDialogLineX,
             data::kDialogY + data::kDialogButtonY + data::kDialogAgainDy);
-    b.stopAt(1);
-    b.stopAt(2, [ok = row.ok](Clip& c) { wireButtons(c, ok); });
-    b.stopAt(3);
+    b.stopsOn(1);
+    b.stopsOn(2, [ok = row.ok](Clip& c) { wireButtons(c, ok); });
+    b.stopsOn(3);
     library.add(b.build());
   }
 }

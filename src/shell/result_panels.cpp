@@ -375,12 +375,12 @@ void registerParts(KindLibrary& lib) {
   for (auto [id, picture] : {std::pair{kOutcomeKind, pictures::kOutcome}, std::pair{kHarvestKind, pictures::kHarvest}})
     lib.add(KindBuilder(id)
                 .frames(4)
-                .stopAt(1)
+                .stopsOn(1)
                 .look({0, 0, data::kResultStarsW, data::kResultStarsH, picture, 0xF2C200FF, "", 0})
                 .build());
   lib.add(KindBuilder(kMoodKind)
               .frames(6)
-              .stopAt(1)
+              .stopsOn(1)
               .look({0, 0, data::kResultMoodSize, data::kResultMoodSize, pictures::kMood, 0x4A90D9FF, "", 0})
               .build());
   auto button = [&](const char* id, const char* words) {

@@ -80,7 +80,7 @@ void registerRoot(KindLibrary& library) {
     b.child("ending", levelled("shell.ending", level), end, end);
     b.child(data::kLevelEnds[level - 1].chime, levelled("shell.chime", level), end, end, data::kChimeX, data::kChimeY);
   }
-  for (int step = 1; step <= data::kRootSteps; ++step) b.stopAt(step, [step](Clip& c) { enterStep(c, step); });
+  for (int step = 1; step <= data::kRootSteps; ++step) b.stopsOn(step, [step](Clip& c) { enterStep(c, step); });
   library.add(b.build());
 }
 

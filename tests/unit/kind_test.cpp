@@ -12,7 +12,7 @@ namespace {
 
 TEST(KindBuilder, TwoStepsOnOneFrameRunInTheOrderWritten) {
   TinyWorld w;
-  w.add(KindBuilder("root").script(1, w.note("first")).stopAt(1, w.note("after the stop")).script(1, w.note("third")));
+  w.add(KindBuilder("root").script(1, w.note("first")).stopsOn(1, w.note("after the stop")).script(1, w.note("third")));
   w.launch();
   EXPECT_EQ(w.take(), (Notes{"first", "after the stop", "third"}));
   EXPECT_FALSE(w.stage->root().playing());

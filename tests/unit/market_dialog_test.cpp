@@ -29,11 +29,11 @@ void addStandIns(KindLibrary& lib) {
   lib.add(KindBuilder("mt.button").button().look(kBox).build());
   lib.add(KindBuilder("mt.control").look(kBox).build());
   // Holders, fill pictures and hints: wait on frame 1 until played.
-  lib.add(KindBuilder("mt.holder").frames(50).stopAt(1).look(kBox).build());
+  lib.add(KindBuilder("mt.holder").frames(50).stopsOn(1).look(kBox).build());
   for (const char* base : kPopUps) {
     std::string b = base;
     lib.add(KindBuilder("mt.popup.field." + b).child(b + "2", "mt.field", 1, 1).build());
-    lib.add(KindBuilder("mt.popup." + b).frames(10).stopAt(1).child(b + "1", "mt.popup.field." + b, 1, 10).build());
+    lib.add(KindBuilder("mt.popup." + b).frames(10).stopsOn(1).child(b + "1", "mt.popup.field." + b, 1, 10).build());
   }
   // The farm's refusal notices: OK (or a second play) plays their dialog.
   for (auto [notice, dialog] : {std::pair{"uangkrgpkn", "belipakanmc"},
@@ -43,8 +43,8 @@ void addStandIns(KindLibrary& lib) {
     std::string d = dialog;
     KindBuilder b(std::string("mt.notice.") + notice);
     b.frames(3).look(kBox).child("okbtn", "mt.button", 2, 2);
-    b.stopAt(1, [](Clip& c) { c.setVisible(false); });
-    b.stopAt(2, [](Clip& c) {
+    b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
+    b.stopsOn(2, [](Clip& c) {
       c.setVisible(true);
       c.child("okbtn").onClick([r = c.ref()] {
         if (Clip* n = r.get()) n->play();
@@ -59,8 +59,8 @@ void addStandIns(KindLibrary& lib) {
   lib.add(KindBuilder("mt.gameover")
               .frames(2)
               .look(kBox)
-              .stopAt(1, [](Clip& c) { c.setVisible(false); })
-              .stopAt(2, [](Clip& c) { c.setVisible(true); })
+              .stopsOn(1, [](Clip& c) { c.setVisible(false); })
+              .stopsOn(2, [](Clip& c) { c.setVisible(true); })
               .build());
   // The day clock: a long-running timer whose ticks it counts in its own text.
   lib.add(KindBuilder("mt.timermc")
@@ -80,14 +80,14 @@ void addStandIns(KindLibrary& lib) {
     lib.add(KindBuilder("mt.hunger" + suffix)
                 .frames(600)
                 .look(kBox)
-                .stopAt(1)
-                .stopAt(600,
-                        [suffix](Clip& c) {
-                          Clip& farm = c.parent();
-                          farm.child("jmlikan" + suffix).setText("0");
-                          farm.child("brtikan" + suffix).setText("0");
-                          farm.child("jualiikanmc" + suffix).playFrom(35);
-                        })
+                .stopsOn(1)
+                .stopsOn(600,
+                         [suffix](Clip& c) {
+                           Clip& farm = c.parent();
+                           farm.child("jmlikan" + suffix).setText("0");
+                           farm.child("brtikan" + suffix).setText("0");
+                           farm.child("jualiikanmc" + suffix).playFrom(35);
+                         })
                 .build());
   }
   lib.add(KindBuilder("mt.daymc").child("timermc", "mt.timermc", 1, 1).build());
@@ -161,7 +161,7 @@ void addFarm(KindLibrary& lib, int level) {
     place("jualiikanmc" + s, kinds::fishSale(level, p), 0, 0);
   }
   place("sukses", kinds::resultPanel(level), 800, 450);
-  farm.stopAt(1, [ponds](Clip& c) {
+  farm.stopsOn(1, [ponds](Clip& c) {
     auto opens = [&c](const std::string& button, const std::string& dialog) {
       c.child(button).onClick([r = c.ref(), dialog] {
         if (Clip* f = r.get()) f->child(dialog).play();

@@ -98,7 +98,7 @@ TEST_F(AdSettingsFromEnvironment, TakenFromTheSettings) {
 struct Keys : ::testing::Test {
   TinyWorld w;
   void SetUp() override {
-    w.add(KindBuilder("root").frames(3).stopAt(1).stopAt(2).stopAt(3));
+    w.add(KindBuilder("root").frames(3).stopsOn(1).stopsOn(2).stopsOn(3));
     w.launch();
   }
   Notes effects() {

@@ -63,8 +63,9 @@ class KindBuilder {
   explicit KindBuilder(std::string id);
   KindBuilder& frames(int count);
   KindBuilder& script(int frame, Script s);
-  // Stops on the frame (and runs s afterwards when given).
-  KindBuilder& stopAt(int frame, Script s = {});
+  // The clip stops when it enters the frame (and then runs s when given). Not Clip::stopAt,
+  // which sends a clip to a frame and stops it there.
+  KindBuilder& stopsOn(int frame, Script s = {});
   KindBuilder& child(std::string name, std::string kindId, int first, int last, double x = 0, double y = 0);
   KindBuilder& child(Placement p);
   // Tweaks of the last placement added.
@@ -75,7 +76,6 @@ class KindBuilder {
   KindBuilder& button();
   KindBuilder& textField(std::string startText = "");
   ClipKind build();  // moves the kind out; the builder is spent
-  ClipKind& raw() { return kind_; }
 
  private:
   ClipKind kind_;
