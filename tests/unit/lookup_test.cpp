@@ -86,7 +86,7 @@ TEST_F(Lookup, EveryCallOnTheNullClipIsANoOpAndLeavesItUnchanged) {
   EXPECT_EQ(again.text(), "");
   EXPECT_TRUE(std::isnan(again.number()));
   EXPECT_TRUE(std::isnan(again.var("time")));
-  EXPECT_FALSE(again.hasClickHandler());
+  EXPECT_FALSE(w.stage->click(again));
   EXPECT_FALSE(again.hasPressHandler());
   EXPECT_TRUE(again.children().empty());
   EXPECT_TRUE(again.zoneUnder().isNull());

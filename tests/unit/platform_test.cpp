@@ -141,7 +141,6 @@ TEST_F(Keys, ANameRegisteredTwiceKeepsItsPlaceAndRunsOnce) {
     w.notes.push_back("again");
     return true;
   });
-  EXPECT_EQ(w.stage->keyHandlerCount(), 2u);
   w.stage->key(Key::Menu);
   EXPECT_EQ(w.take(), (Notes{"first", "third"}));
 }

@@ -21,6 +21,7 @@
 
 #include "platform/runtime/kind.hpp"
 #include "platform/runtime/platform.hpp"
+#include "platform/runtime/tick_count.hpp"
 
 namespace ff {
 
@@ -46,7 +47,7 @@ class TimerRef {
  public:
   TimerRef() = default;
   TimerRef(Stage* stage, uint32_t index, uint32_t generation) : stage_(stage), index_(index), generation_(generation) {}
-  bool valid() const;
+  bool valid() const;  // still names a timer (the tests' way to see a discard)
   // Start on a stopped timer runs its remaining ticks, the first a full delay later; start on a
   // running or finished timer does nothing. Stop keeps the count.
   void start() const;
@@ -151,7 +152,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void onClick(std::function<void()> handler);
   void onPointerDown(std::function<void()> handler);
   void onPointerUp(std::function<void()> handler);
-  bool hasClickHandler() const;
   bool hasPressHandler() const;
   void beginCarry();
   void endCarry();
@@ -230,7 +230,6 @@ class Stage {
   Clip& nullClip() const { return *null_; }
   Clip& find(std::string_view path) const;  // from the root; "root" or "" is the root itself
   Platform& platform() const { return platform_; }
-  const KindLibrary& library() const { return library_; }
 
   // Geometry, in stage coordinates.
   double globalX(const Clip& c) const;
@@ -256,7 +255,6 @@ class Stage {
   // A key handler returns true when it cancels the system's own action.
   void addKeyHandler(std::string name, std::function<bool(Key)> handler);
   void addDeactivateHandler(std::string name, std::function<void()> handler);
-  size_t keyHandlerCount() const { return keyHandlers_.size(); }
   void exitApp();
 
   // Watching the game (the driver's random play): told just before a frame script, a timer
@@ -266,7 +264,6 @@ class Stage {
  private:
   friend class Clip;
   friend class TimerRef;
-  friend struct TimerCountSetter;  // the tests' way to a count that takes 2^31 ticks to reach
   struct TimerSlot {
     uint32_t generation = 1;
     bool used = false;
@@ -275,8 +272,7 @@ class Stage {
     bool retired = false;  // replaced by a timer of its name: discarded once its handlers ran
     Clip* owner = nullptr;
     int64_t delay = 0;
-    int repeat = 0;
-    int count = 0;  // a timer without end stays at the largest count once it got there
+    TickCount ticks;
     int64_t due = 0;
     uint64_t startSeq = 0;
     // Each handler is kept in a box of its own, so that it stays where it is while it runs even
