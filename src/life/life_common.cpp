@@ -25,8 +25,8 @@ void registerBasics(KindLibrary& library) {
           .build());
 }
 
-ClipKind buildStageClock(ClockSpec spec) {
-  auto shared = std::make_shared<const ClockSpec>(std::move(spec));
+ClipKind buildStageClock(ClockPlan plan) {
+  auto shared = std::make_shared<const ClockPlan>(std::move(plan));
   KindBuilder b(shared->id);
   b.child(data::names::kClockRush, kRushKind, 1, 1, data::kClockRushX, data::kClockRushY);
   b.child(data::names::kClockText, kSmallTextKind, 1, 1, data::kClockTextX, data::kClockTextY).text(shared->startText);
@@ -51,17 +51,17 @@ ClipKind buildStageClock(ClockSpec spec) {
   return b.build();
 }
 
-ClockSpec fixedClock(std::string id, int seconds) {
-  ClockSpec spec;
-  spec.id = std::move(id);
-  spec.startText = std::to_string(seconds);
-  spec.seconds = [seconds](Clip&) { return seconds; };
-  return spec;
+ClockPlan fixedClock(std::string id, int seconds) {
+  ClockPlan plan;
+  plan.id = std::move(id);
+  plan.startText = std::to_string(seconds);
+  plan.seconds = [seconds](Clip&) { return seconds; };
+  return plan;
 }
 
-std::string addClock(KindLibrary& library, ClockSpec spec) {
-  std::string id = spec.id;
-  if (!library.contains(id)) library.add(buildStageClock(std::move(spec)));
+std::string addClock(KindLibrary& library, ClockPlan plan) {
+  std::string id = plan.id;
+  if (!library.contains(id)) library.add(buildStageClock(std::move(plan)));
   return id;
 }
 

@@ -158,88 +158,88 @@ void putHome(Clip& farm, data::Spot feedHome) {
   for (const auto& h : data::marketHomes()) farm.child(h.button).setPosition(h.home.x, h.home.y);
 }
 
-void entryFrame(Clip& c, const DialogSpec& spec) {
+void entryFrame(Clip& c, const DialogDesign& design) {
   Clip& farm = farmOf(c);
-  if (spec.entryHold) c.stop();
-  hide(farm, spec.plan.entryHides);
-  if (spec.plan.parking != data::Parking::None) park(farm, spec.plan.parking);
-  if (spec.pausesClock) dayClock(farm).stop();
-  if (spec.entryHold) spec.entryHold(c);
+  if (design.entryHold) c.stop();
+  hide(farm, design.plan.entryHides);
+  if (design.plan.parking != data::Parking::None) park(farm, design.plan.parking);
+  if (design.pausesClock) dayClock(farm).stop();
+  if (design.entryHold) design.entryHold(c);
 }
 
-void armedFrame(Clip& c, const std::shared_ptr<const DialogSpec>& spec) {
+void armedFrame(Clip& c, const std::shared_ptr<const DialogDesign>& design) {
   c.stop();
   Clip& farm = farmOf(c);
-  if (!spec->plan.armedHint.empty()) farm.child(spec->plan.armedHint).play();
+  if (!design->plan.armedHint.empty()) farm.child(design->plan.armedHint).play();
   int k = 0;
-  for (const auto& h : spec->handles) {
+  for (const auto& h : design->handles) {
     ++k;
     Clip& handle = c.child(h.name);
-    handle.onPointerDown([d = c.ref(), me = handle.ref(), spec, k] {
+    handle.onPointerDown([d = c.ref(), me = handle.ref(), design, k] {
       Clip* dialog = d.get();
       Clip* self = me.get();
-      if (dialog && self && spec->pickUp) spec->pickUp(*dialog, *self, k);
+      if (dialog && self && design->pickUp) design->pickUp(*dialog, *self, k);
     });
-    handle.onPointerUp([d = c.ref(), me = handle.ref(), spec, k] {
+    handle.onPointerUp([d = c.ref(), me = handle.ref(), design, k] {
       Clip* dialog = d.get();
       Clip* self = me.get();
-      if (dialog && self && spec->drop) spec->drop(*dialog, *self, k);
+      if (dialog && self && design->drop) design->drop(*dialog, *self, k);
     });
     if (k == 1)
       handle.setAlpha(0);
     else
       handle.setVisible(false);
   }
-  show(farm, spec->plan.armedShows);
+  show(farm, design->plan.armedShows);
   // Sounds are played by file name when they are used; nothing needs loading here.
-  if (spec->skipButton) {
+  if (design->skipButton) {
     c.child("skipbtn").onClick([d = c.ref()] {  // clickHandlerSkipBtn
       if (Clip* dialog = d.get()) dialog->play();
     });
   }
 }
 
-void exitFrame(Clip& c, const DialogSpec& spec) {
+void exitFrame(Clip& c, const DialogDesign& design) {
   Clip& farm = farmOf(c);
-  const data::ControlPlan& plan = spec.plan;
+  const data::ControlPlan& plan = design.plan;
   if (!plan.exitHintFirst.empty()) farm.child(plan.exitHintFirst).play();
   show(farm, plan.restoreShows);
   if (plan.parking != data::Parking::None) putHome(farm, plan.feedHome);
   buildButtonsBackAfterNotice(c, farm);
   if (!plan.exitHintLast.empty()) farm.child(plan.exitHintLast).play();
-  if (spec.exitBeforeClock) spec.exitBeforeClock(c);
-  if (spec.pausesClock) dayClock(farm).start();
-  if (spec.exitAfterClock) spec.exitAfterClock(c);
+  if (design.exitBeforeClock) design.exitBeforeClock(c);
+  if (design.pausesClock) dayClock(farm).start();
+  if (design.exitAfterClock) design.exitAfterClock(c);
   if (c.frame() != data::kIdleFrame) c.stopAt(data::kIdleFrame);
 }
 
 }  // namespace
 
-ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
+ClipKind buildDialog(std::string id, std::shared_ptr<const DialogDesign> design) {
   using namespace data;
   KindBuilder b(std::move(id));
   b.frames(kExitFrame);
-  b.child(spec->truckName, spec->truck.stops == kFiveStopTruck.stops ? kFiveStopKind : kFourStopKind, kEntryFrame,
+  b.child(design->truckName, design->truck.stops == kFiveStopTruck.stops ? kFiveStopKind : kFourStopKind, kEntryFrame,
           kExitFrame, kTruckSpot.x, kTruckSpot.y);
   b.child("target1", kZoneKind, kEntryFrame, kExitFrame, kDropZoneSpot.x, kDropZoneSpot.y);
   // The items exist on the armed frame only: every visit finds them fresh at home, and a drag
   // under way when the dialog leaves the frame ends with the item, no handler called.
-  for (const auto& h : spec->handles) b.child(h.name, h.kind, kArmedFrame, kArmedFrame, h.home.x, h.home.y);
-  if (spec->skipButton) b.child("skipbtn", kSkipKind, kArmedFrame, kArmedFrame, kSkipSpot.x, kSkipSpot.y);
+  for (const auto& h : design->handles) b.child(h.name, h.kind, kArmedFrame, kArmedFrame, h.home.x, h.home.y);
+  if (design->skipButton) b.child("skipbtn", kSkipKind, kArmedFrame, kArmedFrame, kSkipSpot.x, kSkipSpot.y);
   // The refusal notices exist on the armed frame only, so a notice can never play a visit on
   // once that visit has left its armed frame.
-  if (spec->ownNotices) {
-    b.child(data::names::kNoMoneyNotice, noticeKindId(kMoneyNoticeKind, spec->noticeForm), kArmedFrame, kArmedFrame,
+  if (design->ownNotices) {
+    b.child(data::names::kNoMoneyNotice, noticeKindId(kMoneyNoticeKind, design->noticeForm), kArmedFrame, kArmedFrame,
             kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
-    b.child(data::names::kStoreFullNotice, noticeKindId(spec->fullNoticeKind, spec->noticeForm), kArmedFrame,
+    b.child(data::names::kStoreFullNotice, noticeKindId(design->fullNoticeKind, design->noticeForm), kArmedFrame,
             kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
   }
   b.stopsOn(kIdleFrame);
-  b.script(kEntryFrame, [spec](Clip& c) { entryFrame(c, *spec); });
-  b.script(kArmedFrame, [spec](Clip& c) { armedFrame(c, spec); });
-  b.script(kExitFrame, [spec](Clip& c) { exitFrame(c, *spec); });
+  b.script(kEntryFrame, [design](Clip& c) { entryFrame(c, *design); });
+  b.script(kArmedFrame, [design](Clip& c) { armedFrame(c, design); });
+  b.script(kExitFrame, [design](Clip& c) { exitFrame(c, *design); });
   return b.build();
 }
 

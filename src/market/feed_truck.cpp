@@ -27,14 +27,14 @@ ClipKind feedTruck(int level) {
   rules->moneyNotice = std::string(row.moneyNotice);
   rules->fullNotice = std::string(row.fullNotice);
 
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truck = data::kFiveStopTruck;
-  spec->skipButton = true;
-  spec->ownNotices = row.ownNotices;
-  spec->fullNoticeKind = parts::kFullFeedNotice;
-  spec->plan = row.plan;
-  usePurchaseRules(*spec, rules, parts::kSack);
-  return buildDialog(kinds::feedTruck(level), spec);
+  auto design = std::make_shared<DialogDesign>();
+  design->truck = data::kFiveStopTruck;
+  design->skipButton = true;
+  design->ownNotices = row.ownNotices;
+  design->fullNoticeKind = parts::kFullFeedNotice;
+  design->plan = row.plan;
+  usePurchaseRules(*design, rules, parts::kSack);
+  return buildDialog(kinds::feedTruck(level), design);
 }
 
 }  // namespace ff::market

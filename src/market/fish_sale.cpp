@@ -76,20 +76,20 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
 ClipKind fishSale(int level, int pond) {
   const data::FishSaleCopy& row = data::fishSaleCopy(level, pond);
   std::string suffix = pondSuffix(row.pond);
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truckName = data::names::kFishTruck;
-  spec->truck = data::kFourStopTruck;
-  spec->handles = {{"jikan", parts::kFishLoad, row.handleHome}};
-  spec->skipButton = true;
-  spec->ownNotices = true;  // present, though a sale never refuses aloud
-  spec->fullNoticeKind = parts::kFullPondNotice;
-  spec->noticeForm = row.notices;
-  spec->pausesClock = true;
-  spec->plan = row.plan;
-  spec->pickUp = [suffix](Clip& d, Clip& h, int) { pickUp(d, h, suffix); };
-  spec->drop = [&row, suffix](Clip& d, Clip& h, int) { drop(d, h, row, suffix); };
-  spec->exitAfterClock = [&row](Clip& d) { settlePond(d, row); };
-  return buildDialog(kinds::fishSale(level, pond), spec);
+  auto design = std::make_shared<DialogDesign>();
+  design->truckName = data::names::kFishTruck;
+  design->truck = data::kFourStopTruck;
+  design->handles = {{"jikan", parts::kFishLoad, row.handleHome}};
+  design->skipButton = true;
+  design->ownNotices = true;  // present, though a sale never refuses aloud
+  design->fullNoticeKind = parts::kFullPondNotice;
+  design->noticeForm = row.notices;
+  design->pausesClock = true;
+  design->plan = row.plan;
+  design->pickUp = [suffix](Clip& d, Clip& h, int) { pickUp(d, h, suffix); };
+  design->drop = [&row, suffix](Clip& d, Clip& h, int) { drop(d, h, row, suffix); };
+  design->exitAfterClock = [&row](Clip& d) { settlePond(d, row); };
+  return buildDialog(kinds::fishSale(level, pond), design);
 }
 
 }  // namespace ff::market

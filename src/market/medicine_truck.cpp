@@ -29,12 +29,12 @@ ClipKind medicineTruck(int level) {
   rules->moneyNotice = std::string(row.moneyNotice);
   rules->fullNotice = std::string(row.fullNotice);
 
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truck = data::kFourStopTruck;
-  spec->skipButton = row.skipButton;
-  spec->plan = row.plan;
-  usePurchaseRules(*spec, rules, parts::kBottle);
-  return buildDialog(kinds::medicineTruck(level), spec);
+  auto design = std::make_shared<DialogDesign>();
+  design->truck = data::kFourStopTruck;
+  design->skipButton = row.skipButton;
+  design->plan = row.plan;
+  usePurchaseRules(*design, rules, parts::kBottle);
+  return buildDialog(kinds::medicineTruck(level), design);
 }
 
 }  // namespace ff::market

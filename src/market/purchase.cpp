@@ -57,13 +57,13 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
 
 }  // namespace
 
-void usePurchaseRules(DialogSpec& spec, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind) {
-  spec.truckName = rules->truckName;
-  spec.handles.clear();
+void usePurchaseRules(DialogDesign& design, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind) {
+  design.truckName = rules->truckName;
+  design.handles.clear();
   for (int k = 1; k <= rules->items; ++k)
-    spec.handles.push_back({rules->handleBase + std::to_string(k), handleKind, data::kItemHome});
-  spec.pickUp = [rules](Clip& d, Clip& h, int) { pickUp(d, h, *rules); };
-  spec.drop = [rules](Clip& d, Clip& h, int k) { drop(d, h, k, *rules); };
+    design.handles.push_back({rules->handleBase + std::to_string(k), handleKind, data::kItemHome});
+  design.pickUp = [rules](Clip& d, Clip& h, int) { pickUp(d, h, *rules); };
+  design.drop = [rules](Clip& d, Clip& h, int k) { drop(d, h, k, *rules); };
 }
 
 }  // namespace ff::market

@@ -123,8 +123,8 @@ TEST_F(ThreeFrames, HiddenClipsKeepAdvancing) {
   EXPECT_EQ(clip->frame(), 3);
 }
 
-// Go to and play is playing before the landed script runs; a stop there wins.
-TEST(GotoAndPlay, SetsPlayingBeforeTheLandedScript) {
+// playFrom is playing before the landed script runs; a stop there wins.
+TEST(PlayFrom, SetsPlayingBeforeTheLandedScript) {
   TinyWorld w;
   std::vector<bool> seen;
   w.add(KindBuilder("clip")
