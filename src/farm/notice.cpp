@@ -11,8 +11,6 @@
 namespace ff::farm {
 namespace {
 
-void clickHandlerBtn1(Clip& notice) { notice.play(); }
-
 void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
   KindBuilder b(noticeKind(row.instance));
   b.frames(data::kNoticeFrames);
@@ -23,7 +21,7 @@ void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
   b.stopsOn(data::kNoticeShows, [](Clip& c) {
     c.setVisible(true);
     Clip* notice = &c;
-    c.child(data::names::kOkButton).onClick([notice] { clickHandlerBtn1(*notice); });
+    c.child(data::names::kOkButton).onClick([notice] { notice->play(); });  // on to its closing frame
   });
   switch (row.close) {
     case data::NoticeClose::Plain: break;

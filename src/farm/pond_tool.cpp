@@ -56,8 +56,8 @@ void sendHome(Clip& handle, const ToolCopy& copy) {
   handle.setAlpha(0);
 }
 
-// mouseDownHandler: the pick-up.
-void mouseDownHandler(Clip& tool, const ToolCopy& copy) {
+// A press on the handle picks a portion up, when the stock holds one.
+void pickUp(Clip& tool, const ToolCopy& copy) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
@@ -109,8 +109,9 @@ Clip& underHandle(Clip& tool, Clip& handle, const ToolNames& names) {
   return seen;
 }
 
-// mouseUpHandler1: the drop.
-void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
+// The release gives the portion to the stocked pond whose zone it lies on, if any, and sends
+// the handle home.
+void drop(Clip& tool, const ToolCopy& copy) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
@@ -146,8 +147,8 @@ ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
     const ToolNames& n = data::toolNames(copy.kind);
     Clip& handle = tool.child(n.handle);
     Clip* self = &tool;  // the handle goes with its tool
-    handle.onPointerDown([self, copy] { mouseDownHandler(*self, copy); });
-    handle.onPointerUp([self, copy] { mouseUpHandler1(*self, copy); });
+    handle.onPointerDown([self, copy] { pickUp(*self, copy); });
+    handle.onPointerUp([self, copy] { drop(*self, copy); });
     handle.setAlpha(0);
   });
   return b.build();

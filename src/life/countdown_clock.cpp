@@ -8,7 +8,7 @@ namespace ff::life {
 std::string countdownClock(KindLibrary& library) {
   const std::string id = "life.clock.countdown";
   ClockPlan plan = fixedClock(id, data::kCountdownSeconds);
-  plan.tick = [](Clip& c, int, int) {  // onRush
+  plan.tick = [](Clip& c, int, int) {  // the warning flashes in the last five seconds
     const std::string& left = c.child(data::names::kClockText).text();
     if (left == "5" || left == "4" || left == "3" || left == "2" || left == "1")
       c.child(data::names::kClockRush).play();

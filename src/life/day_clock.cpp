@@ -60,7 +60,7 @@ std::string dayClock(KindLibrary& library, int ponds, std::string dayLength) {
     c.setVar("time", n);
     return n;
   };
-  plan.tick = [](Clip& c, int count, int n) {  // onDay
+  plan.tick = [](Clip& c, int count, int n) {  // the dial moves on at each step of the day
     for (int k = 1; k < data::kDialSteps; ++k) {
       if (count == static_cast<double>(n) / data::kDialSteps * k) {
         c.parent().play();

@@ -33,7 +33,7 @@ ClipKind buildStageClock(ClockPlan plan) {
   b.look(Look{0, 0, data::kClockW, data::kClockH, pictures::kClock, 0xFFFFFFFF, "", 0});
   b.script(1, [shared](Clip& c) {
     const int n = shared->seconds(c);
-    TimerRef timer = c.addTimer(data::names::kDayTimer, data::kClockTickMs, n);
+    TimerRef timer = c.addTimer(data::names::kClockTimer, data::kClockTickMs, n);
     Clip* self = &c;  // timer handlers run only while their clock is shown
     timer.onTick([self, timer, n] { self->child(data::names::kClockText).setNumber(n - timer.ticksDone()); });
     if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.ticksDone(), n); });

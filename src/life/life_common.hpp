@@ -32,7 +32,7 @@ struct ClockPlan {
   std::string startText;                              // `timerG1txt` before the first tick
   std::function<int(Clip&)> seconds;                  // N, fixed when the clock is created
   std::function<void(Clip&, int count, int n)> tick;  // the kind's own tick action, if any
-  std::vector<std::function<void(Clip&)>> complete;   // onCompleteG1, onCompleteG2, ...
+  std::vector<std::function<void(Clip&)>> complete;   // run in this order after the last tick
   std::function<bool(Clip&)> startsStopped;           // created with its timer stopped
   // Told of every stop (true) and start (false) that reaches the timer once its count is over.
   std::function<void(Clip&, bool stopped)> callAfterEnd;

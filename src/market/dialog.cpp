@@ -107,7 +107,7 @@ ClipKind parkingNoticeKind(std::string id, const char* words) {
   b.stopsOn(2, [](Clip& n) {
     n.setVisible(true);
     parkBuildButtons(n);
-    n.child(data::names::kOkButton).onClick([me = n.ref()] {  // clickHandlerBtn1
+    n.child(data::names::kOkButton).onClick([me = n.ref()] {  // OK closes the notice
       if (Clip* notice = me.get()) notice->play();
     });
   });
@@ -193,7 +193,7 @@ void armedFrame(Clip& c, const std::shared_ptr<const DialogDesign>& design) {
   show(farm, design->plan.armedShows);
   // Sounds are played by file name when they are used; nothing needs loading here.
   if (design->skipButton) {
-    c.child("skipbtn").onClick([d = c.ref()] {  // clickHandlerSkipBtn
+    c.child("skipbtn").onClick([d = c.ref()] {  // Skip sends the truck on its way
       if (Clip* dialog = d.get()) dialog->play();
     });
   }
@@ -297,7 +297,7 @@ bool droppedOnZone(Clip& dialog, Clip& handle) {
 }
 
 TimerRef dayClock(Clip& farm) {
-  return farm.child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kDayTimer);
+  return farm.child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kClockTimer);
 }
 
 void sendHome(Clip& handle, data::Spot home) {

@@ -3,6 +3,7 @@
 // money per kilogram, three quarters of it for fish under 200 g. Four loads drive the truck off.
 // The sale pauses the day clock, and its exit frame settles the pond (harvest.cpp).
 #include <algorithm>
+#include <cmath>
 
 #include "data/fish_sales.hpp"
 #include "data/instance_names.hpp"
@@ -15,7 +16,7 @@
 namespace ff::market {
 namespace {
 
-// mouseDownHandler: an empty pond ends the visit instead.
+// A press picks the fish load up; an empty pond ends the visit instead.
 void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   if (farmOf(dialog).child(data::kFishCount + suffix).number() > 0) {
     playEffect(dialog, "touch.mp3");
@@ -26,7 +27,7 @@ void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   }
 }
 
-// mouseUpHandler1.
+// The release sells a load dropped on the zone.
 void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::string& suffix) {
   if (!droppedOnZone(dialog, handle)) {
     sendHome(handle, row.handleHome);
@@ -41,7 +42,9 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   const bool finalLoad = fish > 0 && fish <= data::kLargestFinalLoad;
   const bool fullPrice = weight >= data::kFullPriceWeight;
   const bool smallFish = weight < data::kFullPriceWeight;
-  if (!(load || finalLoad) || !(fullPrice || smallFish)) {  // nothing sold; the load stays where it lies
+  // A weight field that holds no number is neither full price nor small fish: nothing is sold.
+  const bool weighed = !std::isnan(weight);
+  if (!(load || finalLoad) || !weighed) {  // nothing sold; the load stays where it lies
     handle.endCarry();
     return;
   }

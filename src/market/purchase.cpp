@@ -7,7 +7,7 @@ namespace {
 
 Clip& itemHandle(Clip& dialog, const PurchaseRules& r, int k) { return dialog.child(r.handleBase + std::to_string(k)); }
 
-// mouseDownHandler: any shown item.
+// A press on a shown item picks it up: every item shows and the truck moves a stop on.
 void pickUp(Clip& dialog, Clip& handle, const PurchaseRules& r) {
   if (!r.pickUpSound.empty()) playEffect(dialog, r.pickUpSound);
   for (int i = 1; i <= r.items; ++i) itemHandle(dialog, r, i).setAlpha(1);
@@ -22,7 +22,8 @@ void refuse(Clip& dialog, const PurchaseRules& r, double money) {
   owner.child(notice).play();
 }
 
-// mouseUpHandler1 to mouseUpHandler4: the release of item k.
+// The release of item k: bought when it lies on the zone (or refused by a notice), otherwise
+// sent home with the truck a stop back.
 void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   Clip& truck = dialog.child(r.truckName);
   if (!droppedOnZone(dialog, handle)) {

@@ -17,11 +17,11 @@ namespace {
 
 void wireButtons(Clip& dialog, data::DialogOk ok) {
   ClipRef self = dialog.ref();
-  // clickHandlerClose1: closed again.
+  // Close shuts the dialog again.
   dialog.child("close1btn").onClick([self] {
     if (Clip* d = self.get()) d->stopAt(1);
   });
-  // clickHandlerOK.
+  // OK leaves the app or the level, as the dialog's row says.
   Stage* stage = &dialog.stage();
   dialog.child(data::names::kOkButton).onClick([stage, ok] {
     if (ok == data::DialogOk::ExitApp)

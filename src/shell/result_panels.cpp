@@ -185,7 +185,8 @@ void askForInterstitial(Clip& c) {
 // Every button of a final first undoes what a later opener wrote into it.
 void keepFinalAsItWas(Clip& panel) { absorbNewcomer(panel, playedWhileOpen(panel), false); }
 
-void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
+// OK keeps the level's score (stored now, or handed on to the level's end) and closes.
+void acceptFinal(Clip& panel, const data::FinalResultCopy& row) {
   keepFinalAsItWas(panel);
   double score = panel.child(row.scoreField).number();
   if (row.storesAtOk) {
@@ -209,12 +210,12 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
   score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
   c.stop();
   takeOpener(c, false);
-  c.parent().child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kDayTimer).stop();
+  c.parent().child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kClockTimer).stop();
   data::Outcome o = outcomeOf(row, score.number(), c.parent().child(data::kMoney).number());
   showButtons(c, o.button);
   c.child("starmc").stopAt(o.starFrame);
   c.child("catt").stopAt(o.moodFrame);
-  putHandler(c, data::names::kOkButton, [&row](Clip& p) { clickHandlerOK(p, row); });
+  putHandler(c, data::names::kOkButton, [&row](Clip& p) { acceptFinal(p, row); });
   putHandler(c, "keepbtn", [](Clip& p) {
     keepFinalAsItWas(p);
     closeBy(p, 4);

@@ -114,11 +114,11 @@ TEST_F(Keys, WithoutAHandlerTheSystemActionHappens) {
 }
 
 TEST_F(Keys, EveryHandlerRunsInRegistrationOrderAndAnyOfThemCancelsTheSystemAction) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key k) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key k) {
     w.notes.push_back("1 " + std::string(keyName(k)));
     return k == Key::Back;
   });
-  w.stage->addKeyHandler("onKeyDown2", [this](Key k) {
+  w.stage->addKeyHandler("step 2 keys", [this](Key k) {
     w.notes.push_back("2 " + std::string(keyName(k)));
     return false;
   });
@@ -129,15 +129,15 @@ TEST_F(Keys, EveryHandlerRunsInRegistrationOrderAndAnyOfThemCancelsTheSystemActi
 }
 
 TEST_F(Keys, ANameRegisteredTwiceKeepsItsPlaceAndRunsOnce) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("first");
     return true;
   });
-  w.stage->addKeyHandler("onKeyDown3", [this](Key) {
+  w.stage->addKeyHandler("step 3 keys", [this](Key) {
     w.notes.push_back("third");
     return true;
   });
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("again");
     return true;
   });
@@ -146,7 +146,7 @@ TEST_F(Keys, ANameRegisteredTwiceKeepsItsPlaceAndRunsOnce) {
 }
 
 TEST_F(Keys, HandlersOutliveStepChanges) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("key");
     return true;
   });
@@ -165,7 +165,7 @@ TEST_F(Keys, DeactivationRunsItsHandlersOnce) {
 }
 
 TEST_F(Keys, AfterExitNothingAdvancesOrAnswers) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("key");
     return true;
   });
