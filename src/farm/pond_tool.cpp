@@ -91,22 +91,11 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   tool.child(pondName(names.splash, pond)).play();
 }
 
-bool within(Clip& c, const Clip& ancestor) {
-  for (Clip* at = &c; !at->isNull(); at = &at->parent())
-    if (at == &ancestor) return true;
-  return false;
-}
-
 // The object under the released handle, looking through the other tool: a closing entry may
 // show that tool again during a carry, and the medicine tool's zones lie over the feeding tool's.
 Clip& underHandle(Clip& tool, Clip& handle, const ToolNames& names) {
-  Clip& under = handle.zoneUnder();
-  Clip& other = tool.parent().child(names.other);
-  if (other.isNull() || !within(under, other)) return under;
-  other.setVisible(false);
-  Clip& seen = handle.zoneUnder();
-  other.setVisible(true);
-  return seen;
+  const Clip* other = &tool.parent().child(names.other);
+  return handle.zoneUnder([other](const Clip& c) { return &c == other; });
 }
 
 // The release gives the portion to the stocked pond whose zone it lies on, if any, and sends

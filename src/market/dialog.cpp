@@ -1,6 +1,7 @@
 #include "market/dialog.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "data/instance_names.hpp"
 
@@ -44,15 +45,20 @@ ClipKind truckKind(const char* id, data::TruckForm form) {
   return b.build();
 }
 
-// Set on a dialog while one of its own notices keeps the build buttons parked.
-constexpr const char* kNoticeParkedVar = "noticeParkedBuilds";
+// What a dialog keeps between its frames: whether one of its own notices keeps the build
+// buttons parked.
+struct DialogMemory {
+  bool noticeParkedBuilds = false;
+};
+
+DialogMemory& memory(Clip& dialog) { return dialog.state<DialogMemory>(); }
 
 // The build buttons of the farm screen, the grand-parent of a dialog's own notice.
 void parkBuildButtons(Clip& notice) {
   Clip& farm = notice.parent().parent();
   for (const data::PondLayout& p : data::kPondLayouts)
     farm.child(p.buildButton).setPosition(data::kBuildButtonsParked.x, data::kBuildButtonsParked.y);
-  notice.parent().setVar(kNoticeParkedVar, 1);
+  memory(notice.parent()).noticeParkedBuilds = true;
 }
 
 // Positions only: a hidden build button stays hidden.
@@ -60,7 +66,7 @@ void buildButtonsHome(Clip& notice) {
   Clip& farm = notice.parent().parent();
   for (const data::PondLayout& p : data::kPondLayouts)
     farm.child(p.buildButton).setPosition(p.buildHome.x, p.buildHome.y);
-  notice.parent().setVar(kNoticeParkedVar, 0);
+  memory(notice.parent()).noticeParkedBuilds = false;
 }
 
 // A visit can leave its armed frame while its own notice still waits (the last item bought
@@ -68,8 +74,7 @@ void buildButtonsHome(Clip& notice) {
 // the notice parked and that still stand where it left them; a button that anything else has
 // moved since is left alone.
 void buildButtonsBackAfterNotice(Clip& dialog, Clip& farm) {
-  if (dialog.var(kNoticeParkedVar, 0) != 1) return;
-  dialog.setVar(kNoticeParkedVar, 0);
+  if (!std::exchange(memory(dialog).noticeParkedBuilds, false)) return;
   for (const data::PondLayout& p : data::kPondLayouts) {
     Clip& button = farm.child(p.buildButton);
     if (button.x() == data::kBuildButtonsParked.x && button.y() == data::kBuildButtonsParked.y)
@@ -218,7 +223,7 @@ void exitFrame(Clip& c, const DialogDesign& design) {
 ClipKind buildDialog(std::string id, std::shared_ptr<const DialogDesign> design) {
   using namespace data;
   KindBuilder b(std::move(id));
-  b.frames(kExitFrame);
+  b.frames(kExitFrame).builtFrom(design);
   b.child(design->truckName, design->truck.stops == kFiveStopTruck.stops ? kFiveStopKind : kFourStopKind, kEntryFrame,
           kExitFrame, kTruckSpot.x, kTruckSpot.y);
   b.child("target1", kZoneKind, kEntryFrame, kExitFrame, kDropZoneSpot.x, kDropZoneSpot.y);
@@ -265,34 +270,15 @@ void registerDialogParts(KindLibrary& lib) {
   lib.add(handleKind(parts::kFishLoad, pictures::kFishLoad, "Fish"));
 }
 
-namespace {
-
-// The market dialog that `under` belongs to, when it is another one than `dialog`. Two dialogs
-// can be open at once (the tutorial farm shows the buy-fish button during a sale; a closing
-// entry puts the market buttons home during another visit), and all of them stand their truck
-// and zone on the same spot.
-Clip* otherDialogOver(Clip& dialog, Clip& under) {
-  Clip& farm = farmOf(dialog);
-  for (Clip* c = &under; !c->isNull(); c = &c->parent()) {
-    if (&c->parent() != &farm) continue;
-    bool isDialog = c->kind().id.rfind("market.", 0) == 0;
-    return c != &dialog && isDialog ? c : nullptr;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
+// A drop looks past every other open market dialog: two can be open at once (the tutorial farm
+// shows the buy-fish button during a sale; a closing entry puts the market buttons home during
+// another visit), and all of them stand their truck and zone on the same spot.
 bool droppedOnZone(Clip& dialog, Clip& handle) {
   Clip& zone = dialog.child("target1");
-  Clip& under = handle.zoneUnder();
-  // A drop looks through another open dialog that lies over this one's zone.
-  if (Clip* other = otherDialogOver(dialog, under)) {
-    other->setVisible(false);
-    bool hit = droppedOnZone(dialog, handle);
-    other->setVisible(true);
-    return hit;
-  }
+  const Clip* self = &dialog;
+  const Clip* farm = &farmOf(dialog);
+  Clip& under = handle.zoneUnder(
+      [self, farm](const Clip& c) { return c.kind().builtFrom<DialogDesign>() && &c.parent() == farm && &c != self; });
   return !zone.isNull() && !under.isNull() && &under.parent() == &zone;
 }
 

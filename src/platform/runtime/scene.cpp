@@ -336,12 +336,12 @@ void Clip::endCarry() {
   stage_->noteShown(*this);
 }
 
-Clip& Clip::zoneUnder() const {
+Clip& Clip::zoneUnder(const LookPast& lookPast) const {
   if (!alive_ || stage_->cancellingPress_) return stage_->nullClip();
   Rect b = stage_->bounds(*this);
   double px = b.empty() ? stage_->globalX(*this) : b.cx();
   double py = b.empty() ? stage_->globalY(*this) : b.cy();
-  Clip* hit = stage_->topmostAt(px, py, this);
+  Clip* hit = stage_->topmostAt(px, py, this, lookPast);
   return hit ? *hit : stage_->nullClip();
 }
 
@@ -630,19 +630,20 @@ Rect Stage::bounds(const Clip& c) const {
   return r;
 }
 
-Clip* Stage::hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude) const {
-  if (!c.visible_ || &c == exclude) return nullptr;
+Clip* Stage::hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude,
+                 const Clip::LookPast& lookPast) const {
+  if (!c.visible_ || &c == exclude || (lookPast && lookPast(c))) return nullptr;
   double ox = originX + c.x_, oy = originY + c.y_;
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it)
-    if (Clip* h = hit(**it, ox, oy, px, py, exclude)) return h;
+    if (Clip* h = hit(**it, ox, oy, px, py, exclude, lookPast)) return h;
   const Look& l = c.kind_->look;
   if (l.hasBox() && Rect{ox + l.ox, oy + l.oy, l.w, l.h}.contains(px, py)) return &c;
   return nullptr;
 }
 
-Clip* Stage::topmostAt(double x, double y, const Clip* exclude) const {
+Clip* Stage::topmostAt(double x, double y, const Clip* exclude, const Clip::LookPast& lookPast) const {
   if (!root_) return nullptr;
-  return hit(*root_, 0, 0, x, y, exclude);
+  return hit(*root_, 0, 0, x, y, exclude, lookPast);
 }
 
 bool Stage::clickable(const Clip& button) const {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Small per-instance numbers that the game keeps beside a clip's texts.
   double var(std::string_view name, double fallback = kNaN) const;
   void setVar(std::string_view name, double value);
+  // The clip's own state of type T, made value-initialised on first use; it goes with the clip.
+  // A clip holds one state: asking it for one of another type is a fault (std::logic_error).
+  template <class T>
+  T& state();
 
   // Timers owned by this clip; removing the clip discards them. A new timer under the name of
   // a finished one replaces it (handles to the finished one then do nothing); a timer still
@@ -156,8 +161,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void beginCarry();
   void endCarry();
   // The topmost shown display object under the centre of this clip, this clip and its
-  // descendants excluded; the null clip when there is none or the press was cancelled.
-  Clip& zoneUnder() const;
+  // descendants excluded, and so is every clip that lookPast answers true for, with its
+  // descendants; the null clip when there is none or the press was cancelled.
+  using LookPast = std::function<bool(const Clip&)>;
+  Clip& zoneUnder(const LookPast& lookPast = {}) const;
 
  private:
   friend class Stage;
@@ -193,6 +200,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   uint32_t enterSeq_ = 0;
   Handlers handlers_;  // kept in the clip: setting one with a small closure allocates nothing
   std::vector<Var> vars_;
+  std::shared_ptr<void> state_;
+  const void* stateType_ = nullptr;
   std::vector<NamedTimer> timers_;
 };
 
@@ -235,7 +244,7 @@ class Stage {
   double globalX(const Clip& c) const;
   double globalY(const Clip& c) const;
   Rect bounds(const Clip& c) const;  // the clip and its shown descendants, in stage coordinates
-  Clip* topmostAt(double x, double y, const Clip* exclude = nullptr) const;
+  Clip* topmostAt(double x, double y, const Clip* exclude = nullptr, const Clip::LookPast& lookPast = {}) const;
 
   // Input, handled between steps.
   bool clickable(const Clip& button) const;
@@ -309,7 +318,8 @@ class Stage {
   const TimerSlot* slot(uint32_t index, uint32_t generation) const;
   TimerRef newTimer(Clip& owner, double delayMs, int repeat);
   void discardTimer(uint32_t index, uint32_t generation);
-  Clip* hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude) const;
+  Clip* hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude,
+            const Clip::LookPast& lookPast) const;
 
   const KindLibrary& library_;
   Platform& platform_;
@@ -342,5 +352,16 @@ class Stage {
     if (actWatcher_) actWatcher_(c);
   }
 };
+
+template <class T>
+T& Clip::state() {
+  if (!state_) {
+    state_ = std::make_shared<T>();
+    stateType_ = typeTag<T>();
+  } else if (stateType_ != typeTag<T>()) {
+    throw std::logic_error("a clip of " + kind_->id + " asked for a state of another type");
+  }
+  return *static_cast<T*>(state_.get());
+}
 
 }  // namespace ff
