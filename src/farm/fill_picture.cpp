@@ -1,7 +1,7 @@
-// A pond fill picture: the water rising in a pond. Frame 2 hides the pond's fill button; frame 30
-// shows the full pond (an empty pond) or hides the lowered water (a stocked pond) and stops
-// there until the harvest sends it back. Played again on frame 30 it runs out its tail and
-// waits idle on frame 1.
+// A pond fill picture: the water rising in a pond. Its first moving frame hides the pond's fill
+// button; its end frame (data/water_actions.hpp) shows the full pond (an empty pond) or hides
+// the lowered water (a stocked pond) and stops there until the harvest sends it back. Played
+// again on its end frame it runs out its tail and waits idle on frame 1.
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"
 #include "data/picture_names.hpp"

@@ -1,5 +1,5 @@
-// A pond build clip: the farm's build button plays it; it hides that button, builds for 27
-// frames and then shows the built pond and its fill button and takes the price. A pond is built
+// A pond build clip: the farm's build button plays it; it hides that button, builds for its
+// frames (data/pond_builds.hpp) and then shows the built pond and its fill button and takes the price. A pond is built
 // once per visit of its level: nothing sends the clip back.
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"

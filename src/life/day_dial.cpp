@@ -1,5 +1,5 @@
-// The day dial: twelve day steps on frames 2 to 13, each day counted by a day clock, and the
-// end-of-day frame 14 with level 6's day limit.
+// The day dial: its day steps, each counted by a day clock, and its end-of-day frame with
+// level 6's day limit (data/day_dial_table.hpp).
 #include "data/day_dial_table.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"

@@ -1,5 +1,5 @@
-// The weight-loss clock of the first starvation stages: the pond's fish lose 5 or 10 in
-// weight, with no floor.
+// The weight-loss clock of the first starvation stages: the pond's fish lose the stage's amount
+// of weight (data/hunger_schedule.hpp), with no floor.
 #include "life/life_common.hpp"
 
 namespace ff::life {

@@ -86,7 +86,7 @@ Look noticeLook(const char* words) {
   return centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeCream, words);
 }
 
-// A timed refusal notice: hidden on frame 1; played, it shows for 40 frames, then goes back to
+// A timed refusal notice: hidden on frame 1; played, it shows for its frames, then goes back to
 // frame 1 and plays its dialog on. Played again while it shows, nothing changes. The parking
 // form also keeps the build buttons off stage while it shows.
 ClipKind timedNoticeKind(std::string id, const char* words, bool parks) {

@@ -1,8 +1,8 @@
 #pragma once
 // The one market dialog skeleton. Every feed, medicine and fish truck and every fish sale is a
-// 36-frame clip built from a DialogDesign: frame 1 idle, frame 2 entry, frames 3 to 27 arrival,
-// frame 28 armed (it waits while the player drags its items), frames 29 to 35 departure,
-// frame 36 exit, then idle again. The kinds plug their own rules in as the hooks below.
+// clip built from a DialogDesign, whose frames (data/market_layout.hpp) run: idle, entry, the
+// truck's arrival, armed (it waits while the player drags its items), departure, exit, then
+// idle again. The kinds plug their own rules in as the hooks below.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-// The feed truck: four sacks of 100 feed per visit on a five-stop truck, 10 each on the tutorial
-// farm and 50 on the later farms; it leaves the day clock running.
+// The feed truck: a visit of sacks of feed on a five-stop truck, each at its level's price
+// (data/feed_trucks.hpp); it leaves the day clock running.
 #include "data/feed_trucks.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"

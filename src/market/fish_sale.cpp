@@ -1,6 +1,8 @@
 // The fish sale of a pond: the player drags one load after another onto the truck. A pond of
-// more than 749 fish sells a load of 750, a smaller one all its fish; the revenue is one unit of
-// money per kilogram, three quarters of it for fish under 200 g. Four loads drive the truck off.
+// more fish than the largest final load sells a full load, a smaller one all its fish; the
+// revenue is paid by the kilogram, at a lower rate for fish under the full-price weight
+// (data/fish_sales.hpp). Each load sold plays the truck on to its next stop; past its last stop
+// it drives off.
 // The sale pauses the day clock, and its exit frame settles the pond (harvest.cpp).
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// The fish truck of a pond: three seed bags at 50 each on a four-stop truck. The first bag bought
+// The fish truck of a pond: seed bags on a four-stop truck (data/fish_trucks.hpp). The first bag bought
 // stocks the pond and starts its schedule holders; every visit that reaches its exit adds the
 // start weight to the pond's fish weight. It pauses the day clock for the whole visit, and on
 // the three-pond farms it ends the game at its entry when the money is short and the other two

@@ -1,4 +1,4 @@
-// The medicine truck: three bottles of 100 medicine per visit at 100 each on a four-stop truck;
+// The medicine truck: a visit of medicine bottles on a four-stop truck (data/medicine_trucks.hpp);
 // it leaves the day clock running. The tutorial farm's copy has no sounds, no skip button and
 // refuses without a notice.
 #include "data/instance_names.hpp"

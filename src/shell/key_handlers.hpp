@@ -5,7 +5,7 @@
 
 namespace ff::shell {
 
-// Registers the handler of a root step (3 to 21), from the main menu up to level 6's level-end
+// Registers the handler of a root step, from the main menu up to level 6's level-end
 // sequence, under the step's own name. Registering it again changes nothing.
 void registerStepKeyHandler(Clip& root, int step);
 

@@ -1,4 +1,4 @@
-// The root sequence: the one owner of screens. Each of its 21 frames is a step that stops the
+// The root sequence: the one owner of screens. Each of its frames is a step that stops the
 // root, and each step's screen is placed on that frame alone, so entering a step creates it
 // afresh and leaving it drops it. The level score fields live on every frame.
 #include <string>
