@@ -9,10 +9,10 @@
 
 namespace ff::data::names {
 
-// The day dial, its clock and its day timer.
+// The day dial and its clock; the timer of every stage clock, the day's among them.
 inline constexpr const char* kDayDial = "daymc";
 inline constexpr const char* kClockHolder = "timermc";  // in the day dial; owns the day timer
-inline constexpr const char* kDayTimer = "myTimerG1";   // a timer name, not a clip
+inline constexpr const char* kClockTimer = "myTimerG1";  // a timer name, not a clip
 inline constexpr const char* kClockText = "timerG1txt";
 inline constexpr const char* kDayText = "dayt";
 inline constexpr const char* kClockRush = "rush";  // the clock's last-seconds warning

@@ -80,7 +80,7 @@ void buildGallery(KindLibrary& library) {
     KindBuilder k(id);
     k.frames(t.frames);
     k.look(Look{0, 0, t.w, t.h, t.picture, t.color, t.caption, 0});
-    k.stopAt(1);
+    k.stopsOn(1);
     int frame = t.frame;
     if (t.frames > 1) k.script(1, [frame](Clip& c) { c.stopAt(frame); });
     library.add(k.build());
@@ -97,7 +97,7 @@ void buildGallery(KindLibrary& library) {
   money.textField("1500").look(Look{0, 0, 200, 50, pic::kText, 0x3A2A1AFF, "", 36});
   library.add(money.build());
   root.child("money", "gallery.money", 1, 1, 1360, 60);
-  root.stopAt(1);
+  root.stopsOn(1);
   library.add(root.build());
 }
 

@@ -53,37 +53,38 @@ constexpr std::array<const char*, 8> kHints{
     data::names::kBuildHint,    data::names::kFillHint,    data::names::kSeedBagHint, data::names::kBuyFeedHint,
     data::names::kFeedSackHint, data::names::kFeedingHint, data::names::kSellHint,    data::names::kFishLoadHint};
 
-float f(double v) { return static_cast<float>(v); }
+// A look whose w x h box starts at the clip's origin.
+Look boxAtOrigin(double w, double h, const char* picture, uint32_t colour, const char* caption = "", float font = 0) {
+  return Look{0, 0, static_cast<float>(w), static_cast<float>(h), picture, colour, caption, font};
+}
 
 void registerPictures(KindLibrary& lib) {
-  addLook(lib, kBackdropKind, Look{0, 0, f(kStageWidth), f(kStageHeight), pictures::kBackground, kGrass, "", 0});
-  addLook(lib, kSiteKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondDry, kSoil, "", 0});
-  addLook(lib, kClosedSiteKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondClosed, kSoil, "", 0});
-  addLook(lib, kBuiltKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondBuilt, kSoil, "", 0});
-  addLook(lib, kWaterKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondWater, kWaterBlue, "", 0});
+  addLook(lib, kBackdropKind, boxAtOrigin(kStageWidth, kStageHeight, pictures::kBackground, kGrass));
+  addLook(lib, kSiteKind, boxAtOrigin(data::kSiteW, data::kSiteH, pictures::kPondDry, kSoil));
+  addLook(lib, kClosedSiteKind, boxAtOrigin(data::kSiteW, data::kSiteH, pictures::kPondClosed, kSoil));
+  addLook(lib, kBuiltKind, boxAtOrigin(data::kSiteW, data::kSiteH, pictures::kPondBuilt, kSoil));
+  addLook(lib, kWaterKind, boxAtOrigin(data::kSiteW, data::kSiteH, pictures::kPondWater, kWaterBlue));
   addLook(lib, kLowWaterKind,
-          Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondWaterLow, kWaterBlue, "Water let out", 0});
+          boxAtOrigin(data::kSiteW, data::kSiteH, pictures::kPondWaterLow, kWaterBlue, "Water let out"));
   const std::array<const char*, 3> bags{"1 bag of fish", "2 bags of fish", "3 bags of fish"};
   for (size_t i = 0; i < kFishPictureKinds.size(); ++i)
     addLook(lib, kFishPictureKinds[i],
-            Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondFish, kWaterBlue, bags[i], 0});
-  addLook(
-      lib, kMaxMarkerKind,
-      Look{0, 0, f(data::kTopWeightMarkerW), f(data::kTopWeightMarkerH), pictures::kMarker, kGold, "Max weight", 14});
+            boxAtOrigin(data::kSiteW, data::kSiteH, pictures::kPondFish, kWaterBlue, bags[i]));
+  addLook(lib, kMaxMarkerKind,
+          boxAtOrigin(data::kTopWeightMarkerW, data::kTopWeightMarkerH, pictures::kMarker, kGold, "Max weight", 14));
   addLook(lib, kStatusKind,
-          Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kReadoutAfter, kCream, "Fish|g each", 18});
+          boxAtOrigin(data::kStatusW, data::kStatusH, pictures::kReadoutAfter, kCream, "Fish|g each", 18));
   addLook(lib, kFeedPanelKind,
-          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 18});
+          boxAtOrigin(data::kStockPanelW, data::kStockPanelH, pictures::kPanel, kCream, "Feed", 18));
   addLook(lib, kMedicinePanelKind,
-          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 18});
-  addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyDay, 0, "", 0});
-  addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyNight, 0, "", 0});
-  addLook(lib, kFishStatusKind,
-          Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kFish, kWaterBlue, "", 0});
+          boxAtOrigin(data::kStockPanelW, data::kStockPanelH, pictures::kPanel, kCream, "Medicine", 18));
+  addLook(lib, kDayKind, boxAtOrigin(data::kDayBadgeW, data::kDayBadgeH, pictures::kSkyDay, 0));
+  addLook(lib, kNightKind, boxAtOrigin(data::kDayBadgeW, data::kDayBadgeH, pictures::kSkyNight, 0));
+  addLook(lib, kFishStatusKind, boxAtOrigin(data::kDayBadgeW, data::kDayBadgeH, pictures::kFish, kWaterBlue));
   addLook(lib, kMoneyLabelKind,
-          Look{0, 0, f(data::kMoneyLabelW), f(data::kMoneyLabelH), pictures::kCoin, kGold, "Money", 14});
+          boxAtOrigin(data::kMoneyLabelW, data::kMoneyLabelH, pictures::kCoin, kGold, "Money", 14));
   addTextFieldKind(lib, kCounterKind,
-                   Look{0, 0, f(data::kCounterFieldW), f(data::kCounterFieldH), pictures::kText, kInk, "", 16}, "0");
+                   boxAtOrigin(data::kCounterFieldW, data::kCounterFieldH, pictures::kText, kInk, "", 16), "0");
 
   addButton(lib, kBuildButtonKind, "Build pond");
   addButton(lib, kFillButtonKind, "Fill");
@@ -94,10 +95,10 @@ void registerPictures(KindLibrary& lib) {
   addButton(lib, kBuyMedicineButtonKind, "Buy medicine");
 }
 
-// --- the click handlers -------------------------------------------------------------------
+// --- what the buttons do -------------------------------------------------------------------
 
 // Levels 2 to 6 test the money; the tutorial farm builds whatever the money.
-void clickHandlerBuild(Clip& farm, const FarmLevel& row, int pond) {
+void buildPond(Clip& farm, const FarmLevel& row, int pond) {
   const PondLayout& names = data::pondLayout(pond);
   if (row.tutorial || farm.child(data::kMoney).number() >= data::kBuildNeeds)
     farm.child(names.buildClip).play();
@@ -106,7 +107,7 @@ void clickHandlerBuild(Clip& farm, const FarmLevel& row, int pond) {
 }
 
 // The fill button: a first fill for a pond without fish, a refill for a stocked one.
-void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
+void fillPond(Clip& farm, const FarmLevel& row, int pond) {
   if (row.tutorial) {
     farm.child(kFirstFill).play();
     farm.child(data::names::kEmptyPondFill).play();
@@ -132,7 +133,8 @@ void clickHandlerAir1(Clip& farm, const FarmLevel& row, int pond) {
   }
 }
 
-void clickHandlerAir2(Clip& farm, int pond) { farm.child(pondName(kDrain, pond)).play(); }
+// The drain button lets the pond's water out.
+void drainPond(Clip& farm, int pond) { farm.child(pondName(kDrain, pond)).play(); }
 
 void connect(Clip& farm, const std::string& button, std::function<void(Clip&)> handler) {
   Clip* screen = &farm;  // the buttons go with their farm screen
@@ -161,10 +163,10 @@ void setUp(Clip& farm, const FarmLevel& row) {
   const FarmLevel* r = &row;
   for (int pond = 1; pond <= row.ponds; ++pond) {
     const PondLayout& names = data::pondLayout(pond);
-    connect(farm, names.buildButton, [r, pond](Clip& f) { clickHandlerBuild(f, *r, pond); });
-    connect(farm, pondName(data::names::kFillButton, pond), [r, pond](Clip& f) { clickHandlerAir1(f, *r, pond); });
+    connect(farm, names.buildButton, [r, pond](Clip& f) { buildPond(f, *r, pond); });
+    connect(farm, pondName(data::names::kFillButton, pond), [r, pond](Clip& f) { fillPond(f, *r, pond); });
     if (!row.tutorial)
-      connect(farm, pondName(data::names::kDrainButton, pond), [pond](Clip& f) { clickHandlerAir2(f, pond); });
+      connect(farm, pondName(data::names::kDrainButton, pond), [pond](Clip& f) { drainPond(f, pond); });
     connect(farm, pondName(data::names::kBuyFishButton, pond),
             [pond](Clip& f) { f.child(pondName(data::names::kFishTruckDialog, pond)).play(); });
     connect(farm, pondName(data::names::kSellFishButton, pond),

@@ -1,7 +1,7 @@
-// A pond fill picture: the water rising in a pond. Frame 2 hides the pond's fill button; frame 30
-// shows the full pond (an empty pond) or hides the lowered water (a stocked pond) and stops
-// there until the harvest sends it back. Played again on frame 30 it runs out its tail and
-// waits idle on frame 1.
+// A pond fill picture: the water rising in a pond. Its first moving frame hides the pond's fill
+// button; its end frame (data/water_actions.hpp) shows the full pond (an empty pond) or hides
+// the lowered water (a stocked pond) and stops there until the harvest sends it back. Played
+// again on its end frame it runs out its tail and waits idle on frame 1.
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
@@ -16,12 +16,12 @@ ClipKind buildFillPicture(std::string id, int pond, bool stocked) {
   b.frames(data::kFillPictureFrames);
   b.look(Look{0, 0, static_cast<float>(data::kSiteW), static_cast<float>(data::kSiteH), pictures::kPondWater,
               kWaterBlue, "", 0});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kFillPictureStarts, [pond](Clip& c) {
     c.setVisible(true);
     c.parent().child(pondName(data::names::kFillButton, pond)).setVisible(false);
   });
-  b.stopAt(data::kFillPictureEnds, [pond, stocked](Clip& c) {
+  b.stopsOn(data::kFillPictureEnds, [pond, stocked](Clip& c) {
     if (stocked)
       c.parent().child(pondName(data::names::kPondLowWater, pond)).setVisible(false);
     else

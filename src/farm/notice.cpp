@@ -11,19 +11,17 @@
 namespace ff::farm {
 namespace {
 
-void clickHandlerBtn1(Clip& notice) { notice.play(); }
-
 void addNotice(KindLibrary& lib, const data::FarmNotice& row) {
   KindBuilder b(noticeKind(row.instance));
   b.frames(data::kNoticeFrames);
   b.look(Look{0, 0, static_cast<float>(data::kNoticeW), static_cast<float>(data::kNoticeH), pictures::kNotice, kCream,
               row.words, 20});
   b.child(data::names::kOkButton, kOkButtonKind, 1, data::kNoticeFrames, data::kNoticeOkX, data::kNoticeOkY);
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
-  b.stopAt(data::kNoticeShows, [](Clip& c) {
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(data::kNoticeShows, [](Clip& c) {
     c.setVisible(true);
     Clip* notice = &c;
-    c.child(data::names::kOkButton).onClick([notice] { clickHandlerBtn1(*notice); });
+    c.child(data::names::kOkButton).onClick([notice] { notice->play(); });  // on to its closing frame
   });
   switch (row.close) {
     case data::NoticeClose::Plain: break;

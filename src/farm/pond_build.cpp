@@ -1,5 +1,5 @@
-// A pond build clip: the farm's build button plays it; it hides that button, builds for 27
-// frames and then shows the built pond and its fill button and takes the price. A pond is built
+// A pond build clip: the farm's build button plays it; it hides that button, builds for its
+// frames (data/pond_builds.hpp) and then shows the built pond and its fill button and takes the price. A pond is built
 // once per visit of its level: nothing sends the clip back.
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"
@@ -29,7 +29,7 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
   KindBuilder b(buildClipKind(row.level, row.pond));
   b.frames(data::kBuildFrames);
   b.look(Look{0, 0, data::kBuildClipW, data::kBuildClipH, pictures::kExcavator, kGold, "Building", 14});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kBuildStarts, [row, &pond](Clip& c) {
     c.setVisible(true);
     Clip& farm = c.parent();
@@ -37,7 +37,7 @@ ClipKind buildPondBuild(const data::PondBuild& row) {
     if (row.parks) parkBuildButtons(farm);
     if (row.sound) playEffect(c, data::kBuildSound);
   });
-  b.stopAt(data::kBuildFrames, [row, &pond](Clip& c) {
+  b.stopsOn(data::kBuildFrames, [row, &pond](Clip& c) {
     c.setVisible(false);  // the digger leaves; the built pond shows
     Clip& farm = c.parent();
     farm.child(pond.builtPicture).setVisible(true);

@@ -56,8 +56,8 @@ void sendHome(Clip& handle, const ToolCopy& copy) {
   handle.setAlpha(0);
 }
 
-// mouseDownHandler: the pick-up.
-void mouseDownHandler(Clip& tool, const ToolCopy& copy) {
+// A press on the handle picks a portion up, when the stock holds one.
+void pickUp(Clip& tool, const ToolCopy& copy) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
@@ -91,26 +91,16 @@ void applyTo(Clip& tool, const ToolCopy& copy, int pond) {
   tool.child(pondName(names.splash, pond)).play();
 }
 
-bool within(Clip& c, const Clip& ancestor) {
-  for (Clip* at = &c; !at->isNull(); at = &at->parent())
-    if (at == &ancestor) return true;
-  return false;
-}
-
 // The object under the released handle, looking through the other tool: a closing entry may
 // show that tool again during a carry, and the medicine tool's zones lie over the feeding tool's.
 Clip& underHandle(Clip& tool, Clip& handle, const ToolNames& names) {
-  Clip& under = handle.zoneUnder();
-  Clip& other = tool.parent().child(names.other);
-  if (other.isNull() || !within(under, other)) return under;
-  other.setVisible(false);
-  Clip& seen = handle.zoneUnder();
-  other.setVisible(true);
-  return seen;
+  const Clip* other = &tool.parent().child(names.other);
+  return handle.zoneUnder([other](const Clip& c) { return &c == other; });
 }
 
-// mouseUpHandler1: the drop.
-void mouseUpHandler1(Clip& tool, const ToolCopy& copy) {
+// The release gives the portion to the stocked pond whose zone it lies on, if any, and sends
+// the handle home.
+void drop(Clip& tool, const ToolCopy& copy) {
   const ToolNames& names = data::toolNames(copy.kind);
   Clip& farm = tool.parent();
   Clip& handle = tool.child(names.handle);
@@ -142,12 +132,12 @@ ClipKind buildTool(std::string id, const ToolCopy& copy, data::FarmPos at) {
             zone.y + data::kSplashInset + dy);
   }
   b.child(names.handle, handleKind(copy.kind), 1, 1, copy.home.x, copy.home.y);
-  b.stopAt(1, [copy](Clip& tool) {
+  b.stopsOn(1, [copy](Clip& tool) {
     const ToolNames& n = data::toolNames(copy.kind);
     Clip& handle = tool.child(n.handle);
     Clip* self = &tool;  // the handle goes with its tool
-    handle.onPointerDown([self, copy] { mouseDownHandler(*self, copy); });
-    handle.onPointerUp([self, copy] { mouseUpHandler1(*self, copy); });
+    handle.onPointerDown([self, copy] { pickUp(*self, copy); });
+    handle.onPointerUp([self, copy] { drop(*self, copy); });
     handle.setAlpha(0);
   });
   return b.build();

@@ -1,5 +1,5 @@
-// A splash animation over a pond: played by its tool after a feeding or a dose, it runs frames
-// 2 to 19 once with its sounds and waits again on frame 1. The tutorial farm's feeding splash
+// A splash animation over a pond: played by its tool after a feeding or a dose, it runs its
+// frames (data/pond_tools.hpp) once with its sounds and waits again on frame 1. The tutorial farm's feeding splash
 // ends by asking the player to sell.
 #include "data/picture_names.hpp"
 #include "data/pond_tools.hpp"
@@ -14,7 +14,7 @@ ClipKind buildSplash(std::string id, data::SplashForm form) {
   b.frames(data::kSplashFrames);
   b.look(Look{0, 0, static_cast<float>(data::kSplashW), static_cast<float>(data::kSplashH), pictures::kSplash,
               medicine ? kCream : kWaterBlue, medicine ? "Medicine" : "Fed", 12});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [medicine](Clip& c) {
     c.setVisible(true);
     playEffect(c, data::kSplashSound);

@@ -10,8 +10,6 @@
 namespace ff::farm {
 namespace {
 
-void clickHandlerBtn1(Clip& hint) { hint.stopAt(1); }
-
 void addHint(KindLibrary& lib, const data::TutorialHint& row) {
   const int ok = row.okFrame;
   KindBuilder b(hintKind(row.instance));
@@ -22,11 +20,11 @@ void addHint(KindLibrary& lib, const data::TutorialHint& row) {
   if (row.startsItself)
     b.script(1, [](Clip& c) { c.setVisible(false); });
   else
-    b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+    b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [](Clip& c) { c.setVisible(true); });
-  b.stopAt(ok, [](Clip& c) {
+  b.stopsOn(ok, [](Clip& c) {
     Clip* hint = &c;
-    c.child(data::names::kOkButton).onClick([hint] { clickHandlerBtn1(*hint); });
+    c.child(data::names::kOkButton).onClick([hint] { hint->stopAt(1); });
   });
   b.script(ok + 1, [ok](Clip& c) { c.stopAt(ok); });
   lib.add(b.build());

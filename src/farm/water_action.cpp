@@ -1,6 +1,7 @@
 // The water actions of a pond: the first fill of a pond without fish, the drain of a stocked
-// pond and the refill of a drained one. Each runs 60 frames: frame 2 hides the button that
-// started it and plays the water sound, frame 40 does its work, frame 60 shows the next button.
+// pond and the refill of a drained one. Each runs its frames (data/water_actions.hpp): the first
+// moving frame hides the button that started it and plays the water sound, a later one does
+// its work, and the last shows the next button.
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"
 #include "data/picture_names.hpp"
@@ -74,7 +75,7 @@ ClipKind buildWaterAction(std::string id, WaterCopy copy, int pond) {
   KindBuilder b(std::move(id));
   b.frames(data::kWaterFrames);
   b.look(Look{0, 0, data::kWaterClipW, data::kWaterClipH, pictures::kSplash, kWaterBlue, caption, 12});
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(data::kWaterStarts, [copy, pond](Clip& c) {
     c.setVisible(true);
     if (!copy.tutorial)

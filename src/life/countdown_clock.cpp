@@ -7,14 +7,14 @@ namespace ff::life {
 
 std::string countdownClock(KindLibrary& library) {
   const std::string id = "life.clock.countdown";
-  ClockSpec spec = fixedClock(id, data::kCountdownSeconds);
-  spec.tick = [](Clip& c, int, int) {  // onRush
+  ClockPlan plan = fixedClock(id, data::kCountdownSeconds);
+  plan.tick = [](Clip& c, int, int) {  // the warning flashes in the last five seconds
     const std::string& left = c.child(data::names::kClockText).text();
     if (left == "5" || left == "4" || left == "3" || left == "2" || left == "1")
       c.child(data::names::kClockRush).play();
   };
-  spec.complete = {[](Clip& c) { c.parent().play(); }};
-  return addClock(library, std::move(spec));
+  plan.complete = {[](Clip& c) { c.parent().play(); }};
+  return addClock(library, std::move(plan));
 }
 
 }  // namespace ff::life

@@ -48,10 +48,10 @@ std::string dayClock(KindLibrary& library, int ponds) { return dayClock(library,
 
 std::string dayClock(KindLibrary& library, int ponds, std::string dayLength) {
   const std::string id = ponds == 1 ? "life.clock.day.onepond" : "life.clock.day.threeponds";
-  ClockSpec spec;
-  spec.id = id;
-  spec.startText = std::move(dayLength);
-  spec.seconds = [](Clip& c) {
+  ClockPlan plan;
+  plan.id = id;
+  plan.startText = std::move(dayLength);
+  plan.seconds = [](Clip& c) {
     // A day length without a whole second in it (not a number, 0, negative, below 1) is the
     // layout's: a one-second day would be no multiple of 12, and the dial would stop for good.
     const double d = c.child(data::names::kClockText).number();
@@ -60,7 +60,7 @@ std::string dayClock(KindLibrary& library, int ponds, std::string dayLength) {
     c.setVar("time", n);
     return n;
   };
-  spec.tick = [](Clip& c, int count, int n) {  // onDay
+  plan.tick = [](Clip& c, int count, int n) {  // the dial moves on at each step of the day
     for (int k = 1; k < data::kDialSteps; ++k) {
       if (count == static_cast<double>(n) / data::kDialSteps * k) {
         c.parent().play();
@@ -68,15 +68,15 @@ std::string dayClock(KindLibrary& library, int ponds, std::string dayLength) {
       }
     }
   };
-  for (int pond = 1; pond <= ponds; ++pond) spec.complete.push_back([pond](Clip& c) { settlePond(c, pond); });
-  spec.callAfterEnd = [](Clip& c, bool stopped) { c.parent().setVar(kPauseVar, stopped ? 1 : 0); };
-  spec.startsStopped = [](Clip& c) {
+  for (int pond = 1; pond <= ponds; ++pond) plan.complete.push_back([pond](Clip& c) { settlePond(c, pond); });
+  plan.callAfterEnd = [](Clip& c, bool stopped) { c.parent().setVar(kPauseVar, stopped ? 1 : 0); };
+  plan.startsStopped = [](Clip& c) {
     Clip& dial = c.parent();
     const bool paused = dial.var(kPauseVar, 0) == 1;
     dial.setVar(kPauseVar, 0);
     return paused;
   };
-  return addClock(library, std::move(spec));
+  return addClock(library, std::move(plan));
 }
 
 }  // namespace ff::life

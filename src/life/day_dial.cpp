@@ -1,5 +1,5 @@
-// The day dial: twelve day steps on frames 2 to 13, each day counted by a day clock, and the
-// end-of-day frame 14 with level 6's day limit.
+// The day dial: its day steps, each counted by a day clock, and its end-of-day frame with
+// level 6's day limit (data/day_dial_table.hpp).
 #include "common/palette.hpp"
 #include "data/day_dial_table.hpp"
 #include "data/instance_names.hpp"
@@ -24,9 +24,9 @@ ClipKind dayDial(KindLibrary& library, const data::DayDialCopy& row) {
   // first step makes the next day's clock.
   b.child(data::names::kClockHolder, dayClock(library, row.ponds), data::kDialFirstStep, last - 1, data::kDialClockX,
           data::kDialClockY);
-  for (int f = data::kDialFirstStep; f < last; ++f) b.stopAt(f);
+  for (int f = data::kDialFirstStep; f < last; ++f) b.stopsOn(f);
   const int limit = row.dayLimit;
-  b.stopAt(last, [limit](Clip& dial) {
+  b.stopsOn(last, [limit](Clip& dial) {
     Clip& farm = dial.parent();
     if (limit > 0 && dial.child(data::names::kDayText).number() == limit &&
         farm.child(data::names::kFirstGoalText).number() == 0) {

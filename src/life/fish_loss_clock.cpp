@@ -7,12 +7,12 @@ namespace ff::life {
 std::string fishLossClock(KindLibrary& library, int pond, int share, int seconds) {
   const std::string id = "life.clock.fishloss.P" + std::to_string(pond) + "." + std::to_string(share) + "pc." +
                          std::to_string(seconds) + "s";
-  ClockSpec spec = fixedClock(id, seconds);
-  spec.complete = {[pond, share](Clip& c) {
+  ClockPlan plan = fixedClock(id, seconds);
+  plan.complete = {[pond, share](Clip& c) {
     takeFishShare(c.parent().parent(), pond, share);
     c.parent().play();
   }};
-  return addClock(library, std::move(spec));
+  return addClock(library, std::move(plan));
 }
 
 }  // namespace ff::life

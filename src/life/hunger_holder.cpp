@@ -41,20 +41,20 @@ ClipKind hungerHolder(KindLibrary& library, const data::HungerCopy& row) {
             data::kHolderClockY);
 
   if (row.zeroGainWhenIdle)
-    b.stopAt(1, [gain](Clip& h) { h.parent().child(data::names::kDayDial).child(gain).setNumber(0); });
+    b.stopsOn(1, [gain](Clip& h) { h.parent().child(data::names::kDayDial).child(gain).setNumber(0); });
   else
-    b.stopAt(1);
+    b.stopsOn(1);
   for (const auto& stage : data::kGrowthStages) {
     const int g = stage.gain;
     for (int f = stage.first; f < stage.rest; ++f) b.script(f, [gain, g](Clip& h) { writeGain(h, gain, g); });
-    if (stage.rest != data::kLastGrowthRest) b.stopAt(stage.rest, [gain, g](Clip& h) { writeGain(h, gain, g); });
+    if (stage.rest != data::kLastGrowthRest) b.stopsOn(stage.rest, [gain, g](Clip& h) { writeGain(h, gain, g); });
   }
   const std::string hint = row.hintAtLastGrowth;
-  b.stopAt(data::kLastGrowthRest, [gain, hint](Clip& h) {
+  b.stopsOn(data::kLastGrowthRest, [gain, hint](Clip& h) {
     if (!hint.empty()) h.parent().child(hint).playFrom(data::kHintFirstFrame);
     writeGain(h, gain, 0);
   });
-  for (int f = data::kLastGrowthRest + 1; f < last; ++f) b.stopAt(f);
+  for (int f = data::kLastGrowthRest + 1; f < last; ++f) b.stopsOn(f);
   const std::string sale = pondName(data::names::kFishSaleDialog, row.pond);
   b.script(last, [sale](Clip& h) {
     h.parent().child(sale).playFrom(data::kFishSaleClosingEntry);

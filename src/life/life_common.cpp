@@ -23,15 +23,15 @@ void registerBasics(KindLibrary& library) {
           .build());
 }
 
-ClipKind buildStageClock(ClockSpec spec) {
-  auto shared = std::make_shared<const ClockSpec>(std::move(spec));
+ClipKind buildStageClock(ClockPlan plan) {
+  auto shared = std::make_shared<const ClockPlan>(std::move(plan));
   KindBuilder b(shared->id);
   b.child(data::names::kClockRush, kRushKind, 1, 1, data::kClockRushX, data::kClockRushY);
   b.child(data::names::kClockText, kSmallTextKind, 1, 1, data::kClockTextX, data::kClockTextY).text(shared->startText);
   b.look(Look{0, 0, data::kClockW, data::kClockH, pictures::kClock, common::kClockFace, "", 0});
   b.script(1, [shared](Clip& c) {
     const int n = shared->seconds(c);
-    TimerRef timer = c.addTimer(data::names::kDayTimer, data::kClockTickMs, n);
+    TimerRef timer = c.addTimer(data::names::kClockTimer, data::kClockTickMs, n);
     Clip* self = &c;  // timer handlers run only while their clock is shown
     timer.onTick([self, timer, n] { self->child(data::names::kClockText).setNumber(n - timer.ticksDone()); });
     if (shared->tick) timer.onTick([self, timer, n, shared] { shared->tick(*self, timer.ticksDone(), n); });
@@ -49,17 +49,17 @@ ClipKind buildStageClock(ClockSpec spec) {
   return b.build();
 }
 
-ClockSpec fixedClock(std::string id, int seconds) {
-  ClockSpec spec;
-  spec.id = std::move(id);
-  spec.startText = std::to_string(seconds);
-  spec.seconds = [seconds](Clip&) { return seconds; };
-  return spec;
+ClockPlan fixedClock(std::string id, int seconds) {
+  ClockPlan plan;
+  plan.id = std::move(id);
+  plan.startText = std::to_string(seconds);
+  plan.seconds = [seconds](Clip&) { return seconds; };
+  return plan;
 }
 
-std::string addClock(KindLibrary& library, ClockSpec spec) {
-  std::string id = spec.id;
-  if (!library.contains(id)) library.add(buildStageClock(std::move(spec)));
+std::string addClock(KindLibrary& library, ClockPlan plan) {
+  std::string id = plan.id;
+  if (!library.contains(id)) library.add(buildStageClock(std::move(plan)));
   return id;
 }
 

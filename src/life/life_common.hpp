@@ -25,21 +25,21 @@ inline constexpr const char* kRushKind = "life.rush";
 // shows the seconds left in `timerG1txt`, runs its own tick action and then its completion
 // handlers in order. It is created when its holder shows the frame that carries it and goes
 // with that frame.
-struct ClockSpec {
+struct ClockPlan {
   std::string id;
   std::string startText;                              // `timerG1txt` before the first tick
   std::function<int(Clip&)> seconds;                  // N, fixed when the clock is created
   std::function<void(Clip&, int count, int n)> tick;  // the kind's own tick action, if any
-  std::vector<std::function<void(Clip&)>> complete;   // onCompleteG1, onCompleteG2, ...
+  std::vector<std::function<void(Clip&)>> complete;   // run in this order after the last tick
   std::function<bool(Clip&)> startsStopped;           // created with its timer stopped
   // Told of every stop (true) and start (false) that reaches the timer once its count is over.
   std::function<void(Clip&, bool stopped)> callAfterEnd;
 };
-ClipKind buildStageClock(ClockSpec spec);
+ClipKind buildStageClock(ClockPlan plan);
 // A clock that counts a fixed number of seconds and shows it before its first tick.
-ClockSpec fixedClock(std::string id, int seconds);
+ClockPlan fixedClock(std::string id, int seconds);
 // Adds the clock kind unless a kind of that id is there already; returns the id.
-std::string addClock(KindLibrary& library, ClockSpec spec);
+std::string addClock(KindLibrary& library, ClockPlan plan);
 
 // Registers the kinds every clock and holder uses (text fields, the warning animation).
 void registerBasics(KindLibrary& library);

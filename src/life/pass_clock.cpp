@@ -5,9 +5,9 @@ namespace ff::life {
 
 std::string passThroughClock(KindLibrary& library, int seconds) {
   const std::string id = "life.clock.pass." + std::to_string(seconds) + "s";
-  ClockSpec spec = fixedClock(id, seconds);
-  spec.complete = {[](Clip& c) { c.parent().play(); }};
-  return addClock(library, std::move(spec));
+  ClockPlan plan = fixedClock(id, seconds);
+  plan.complete = {[](Clip& c) { c.parent().play(); }};
+  return addClock(library, std::move(plan));
 }
 
 }  // namespace ff::life

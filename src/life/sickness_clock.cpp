@@ -11,8 +11,8 @@ namespace ff::life {
 std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise) {
   const std::string id =
       "life.clock.sickness.P" + std::to_string(pond) + "." + std::to_string(seconds) + "s.plus" + std::to_string(raise);
-  ClockSpec spec = fixedClock(id, seconds);
-  spec.complete = {[pond, raise](Clip& c) {
+  ClockPlan plan = fixedClock(id, seconds);
+  plan.complete = {[pond, raise](Clip& c) {
     Clip& holder = c.parent();
     Clip& farm = holder.parent();
     Clip& rate = holder.child(data::names::kDeathRate);
@@ -28,7 +28,7 @@ std::string sicknessClock(KindLibrary& library, int pond, int seconds, int raise
     rate.setNumber(b + raise);
     holder.play();
   }};
-  return addClock(library, std::move(spec));
+  return addClock(library, std::move(plan));
 }
 
 }  // namespace ff::life

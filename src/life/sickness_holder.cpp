@@ -23,9 +23,9 @@ ClipKind sicknessHolder(KindLibrary& library, const data::SicknessCopy& row) {
     b.child(data::names::kClockHolder, sicknessClock(library, row.pond, clock.seconds, clock.raise),
             data::kSicknessRests[i], data::kSicknessRests[i], data::kHolderClockX, data::kHolderClockY);
   }
-  b.stopAt(1);
+  b.stopsOn(1);
   b.script(data::kSicknessFirst, [](Clip& h) { h.child(data::names::kDeathRate).setText("1"); });
-  for (int rest : data::kSicknessRests) b.stopAt(rest);
+  for (int rest : data::kSicknessRests) b.stopsOn(rest);
   b.script(last, [](Clip& h) { h.playFrom(data::kSicknessLoopTarget); });
   return b.build();
 }

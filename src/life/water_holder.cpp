@@ -24,11 +24,11 @@ ClipKind waterHolder(KindLibrary& library, const data::WaterCopy& row) {
     b.child(data::names::kClockHolder, fishLossClock(library, row.pond, stage.share, seconds), stage.rest, stage.rest,
             data::kHolderClockX, data::kHolderClockY);
   }
-  b.stopAt(1);
+  b.stopsOn(1);
   for (const auto& stage : form.stages) {
     const std::string caption = std::to_string(stage.share);
     b.script(stage.first, [caption](Clip& h) { h.child("bonuswt").setText(caption); });
-    b.stopAt(stage.rest);
+    b.stopsOn(stage.rest);
   }
   const int target = form.loopTarget;
   b.script(last, [target](Clip& h) { h.playFrom(target); });

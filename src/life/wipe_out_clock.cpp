@@ -12,8 +12,8 @@ namespace ff::life {
 std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds, bool bankruptcyTest) {
   const std::string id = "life.clock.wipeout.P" + std::to_string(pond) + "." + std::to_string(share) + "pc." +
                          std::to_string(seconds) + "s" + (bankruptcyTest ? ".test" : "");
-  ClockSpec spec = fixedClock(id, seconds);
-  spec.complete = {[pond, share, bankruptcyTest](Clip& c) {
+  ClockPlan plan = fixedClock(id, seconds);
+  plan.complete = {[pond, share, bankruptcyTest](Clip& c) {
     Clip& farm = c.parent().parent();
     takeFishShare(farm, pond, share);
     farm.child(pondName(data::kFishWeight, pond)).setNumber(0);
@@ -29,7 +29,7 @@ std::string wipeOutClock(KindLibrary& library, int pond, int share, int seconds,
     }
     c.parent().play();
   }};
-  return addClock(library, std::move(spec));
+  return addClock(library, std::move(plan));
 }
 
 }  // namespace ff::life

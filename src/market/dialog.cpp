@@ -1,6 +1,7 @@
 #include "market/dialog.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "data/instance_names.hpp"
 
@@ -39,20 +40,25 @@ Look centred(double w, double h, const char* picture, uint32_t colour, const cha
 ClipKind truckKind(const char* id, data::TruckForm form) {
   KindBuilder b(id);
   b.frames(form.endFrame).look(centred(data::kTruckW, data::kTruckH, pictures::kTruck, kTruckRed, ""));
-  for (int f = 1; f <= form.stops; ++f) b.stopAt(f);
-  b.stopAt(form.endFrame, [](Clip& truck) { truck.parent().play(); });
+  for (int f = 1; f <= form.stops; ++f) b.stopsOn(f);
+  b.stopsOn(form.endFrame, [](Clip& truck) { truck.parent().play(); });
   return b.build();
 }
 
-// Set on a dialog while one of its own notices keeps the build buttons parked.
-constexpr const char* kNoticeParkedVar = "noticeParkedBuilds";
+// What a dialog keeps between its frames: whether one of its own notices keeps the build
+// buttons parked.
+struct DialogMemory {
+  bool noticeParkedBuilds = false;
+};
+
+DialogMemory& memory(Clip& dialog) { return dialog.state<DialogMemory>(); }
 
 // The build buttons of the farm screen, the grand-parent of a dialog's own notice.
 void parkBuildButtons(Clip& notice) {
   Clip& farm = notice.parent().parent();
   for (const data::PondLayout& p : data::kPondLayouts)
     farm.child(p.buildButton).setPosition(data::kBuildButtonsParked.x, data::kBuildButtonsParked.y);
-  notice.parent().setVar(kNoticeParkedVar, 1);
+  memory(notice.parent()).noticeParkedBuilds = true;
 }
 
 // Positions only: a hidden build button stays hidden.
@@ -60,7 +66,7 @@ void buildButtonsHome(Clip& notice) {
   Clip& farm = notice.parent().parent();
   for (const data::PondLayout& p : data::kPondLayouts)
     farm.child(p.buildButton).setPosition(p.buildHome.x, p.buildHome.y);
-  notice.parent().setVar(kNoticeParkedVar, 0);
+  memory(notice.parent()).noticeParkedBuilds = false;
 }
 
 // A visit can leave its armed frame while its own notice still waits (the last item bought
@@ -68,8 +74,7 @@ void buildButtonsHome(Clip& notice) {
 // the notice parked and that still stand where it left them; a button that anything else has
 // moved since is left alone.
 void buildButtonsBackAfterNotice(Clip& dialog, Clip& farm) {
-  if (dialog.var(kNoticeParkedVar, 0) != 1) return;
-  dialog.setVar(kNoticeParkedVar, 0);
+  if (!std::exchange(memory(dialog).noticeParkedBuilds, false)) return;
   for (const data::PondLayout& p : data::kPondLayouts) {
     Clip& button = farm.child(p.buildButton);
     if (button.x() == data::kBuildButtonsParked.x && button.y() == data::kBuildButtonsParked.y)
@@ -81,7 +86,7 @@ Look noticeLook(const char* words) {
   return centred(data::kOwnNoticeW, data::kOwnNoticeH, pictures::kNotice, kNoticeCream, words);
 }
 
-// A timed refusal notice: hidden on frame 1; played, it shows for 40 frames, then goes back to
+// A timed refusal notice: hidden on frame 1; played, it shows for its frames, then goes back to
 // frame 1 and plays its dialog on. Played again while it shows, nothing changes. The parking
 // form also keeps the build buttons off stage while it shows.
 ClipKind timedNoticeKind(std::string id, const char* words, bool parks) {
@@ -103,11 +108,11 @@ ClipKind parkingNoticeKind(std::string id, const char* words) {
   b.frames(data::kParkingNoticeFrames).look(noticeLook(words));
   b.child(data::names::kOkButton, kNoticeOkKind, 1, data::kParkingNoticeFrames, data::kOwnNoticeOk.x,
           data::kOwnNoticeOk.y);
-  b.stopAt(1, [](Clip& n) { n.setVisible(false); });
-  b.stopAt(2, [](Clip& n) {
+  b.stopsOn(1, [](Clip& n) { n.setVisible(false); });
+  b.stopsOn(2, [](Clip& n) {
     n.setVisible(true);
     parkBuildButtons(n);
-    n.child(data::names::kOkButton).onClick([me = n.ref()] {  // clickHandlerBtn1
+    n.child(data::names::kOkButton).onClick([me = n.ref()] {  // OK closes the notice
       if (Clip* notice = me.get()) notice->play();
     });
   });
@@ -158,88 +163,88 @@ void putHome(Clip& farm, data::Spot feedHome) {
   for (const auto& h : data::marketHomes()) farm.child(h.button).setPosition(h.home.x, h.home.y);
 }
 
-void entryFrame(Clip& c, const DialogSpec& spec) {
+void entryFrame(Clip& c, const DialogDesign& design) {
   Clip& farm = farmOf(c);
-  if (spec.entryHold) c.stop();
-  hide(farm, spec.plan.entryHides);
-  if (spec.plan.parking != data::Parking::None) park(farm, spec.plan.parking);
-  if (spec.pausesClock) dayClock(farm).stop();
-  if (spec.entryHold) spec.entryHold(c);
+  if (design.entryHold) c.stop();
+  hide(farm, design.plan.entryHides);
+  if (design.plan.parking != data::Parking::None) park(farm, design.plan.parking);
+  if (design.pausesClock) dayClock(farm).stop();
+  if (design.entryHold) design.entryHold(c);
 }
 
-void armedFrame(Clip& c, const std::shared_ptr<const DialogSpec>& spec) {
+void armedFrame(Clip& c, const std::shared_ptr<const DialogDesign>& design) {
   c.stop();
   Clip& farm = farmOf(c);
-  if (!spec->plan.armedHint.empty()) farm.child(spec->plan.armedHint).play();
+  if (!design->plan.armedHint.empty()) farm.child(design->plan.armedHint).play();
   int k = 0;
-  for (const auto& h : spec->handles) {
+  for (const auto& h : design->handles) {
     ++k;
     Clip& handle = c.child(h.name);
-    handle.onPointerDown([d = c.ref(), me = handle.ref(), spec, k] {
+    handle.onPointerDown([d = c.ref(), me = handle.ref(), design, k] {
       Clip* dialog = d.get();
       Clip* self = me.get();
-      if (dialog && self && spec->pickUp) spec->pickUp(*dialog, *self, k);
+      if (dialog && self && design->pickUp) design->pickUp(*dialog, *self, k);
     });
-    handle.onPointerUp([d = c.ref(), me = handle.ref(), spec, k] {
+    handle.onPointerUp([d = c.ref(), me = handle.ref(), design, k] {
       Clip* dialog = d.get();
       Clip* self = me.get();
-      if (dialog && self && spec->drop) spec->drop(*dialog, *self, k);
+      if (dialog && self && design->drop) design->drop(*dialog, *self, k);
     });
     if (k == 1)
       handle.setAlpha(0);
     else
       handle.setVisible(false);
   }
-  show(farm, spec->plan.armedShows);
+  show(farm, design->plan.armedShows);
   // Sounds are played by file name when they are used; nothing needs loading here.
-  if (spec->skipButton) {
-    c.child("skipbtn").onClick([d = c.ref()] {  // clickHandlerSkipBtn
+  if (design->skipButton) {
+    c.child("skipbtn").onClick([d = c.ref()] {  // Skip sends the truck on its way
       if (Clip* dialog = d.get()) dialog->play();
     });
   }
 }
 
-void exitFrame(Clip& c, const DialogSpec& spec) {
+void exitFrame(Clip& c, const DialogDesign& design) {
   Clip& farm = farmOf(c);
-  const data::ControlPlan& plan = spec.plan;
+  const data::ControlPlan& plan = design.plan;
   if (!plan.exitHintFirst.empty()) farm.child(plan.exitHintFirst).play();
   show(farm, plan.restoreShows);
   if (plan.parking != data::Parking::None) putHome(farm, plan.feedHome);
   buildButtonsBackAfterNotice(c, farm);
   if (!plan.exitHintLast.empty()) farm.child(plan.exitHintLast).play();
-  if (spec.exitBeforeClock) spec.exitBeforeClock(c);
-  if (spec.pausesClock) dayClock(farm).start();
-  if (spec.exitAfterClock) spec.exitAfterClock(c);
+  if (design.exitBeforeClock) design.exitBeforeClock(c);
+  if (design.pausesClock) dayClock(farm).start();
+  if (design.exitAfterClock) design.exitAfterClock(c);
   if (c.frame() != data::kIdleFrame) c.stopAt(data::kIdleFrame);
 }
 
 }  // namespace
 
-ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec) {
+ClipKind buildDialog(std::string id, std::shared_ptr<const DialogDesign> design) {
   using namespace data;
   KindBuilder b(std::move(id));
-  b.frames(kExitFrame);
-  b.child(spec->truckName, spec->truck.stops == kFiveStopTruck.stops ? kFiveStopKind : kFourStopKind, kEntryFrame,
+  b.frames(kExitFrame).builtFrom(design);
+  b.child(design->truckName, design->truck.stops == kFiveStopTruck.stops ? kFiveStopKind : kFourStopKind, kEntryFrame,
           kExitFrame, kTruckSpot.x, kTruckSpot.y);
   b.child("target1", kZoneKind, kEntryFrame, kExitFrame, kDropZoneSpot.x, kDropZoneSpot.y);
   // The items exist on the armed frame only: every visit finds them fresh at home, and a drag
   // under way when the dialog leaves the frame ends with the item, no handler called.
-  for (const auto& h : spec->handles) b.child(h.name, h.kind, kArmedFrame, kArmedFrame, h.home.x, h.home.y);
-  if (spec->skipButton) b.child("skipbtn", kSkipKind, kArmedFrame, kArmedFrame, kSkipSpot.x, kSkipSpot.y);
+  for (const auto& h : design->handles) b.child(h.name, h.kind, kArmedFrame, kArmedFrame, h.home.x, h.home.y);
+  if (design->skipButton) b.child("skipbtn", kSkipKind, kArmedFrame, kArmedFrame, kSkipSpot.x, kSkipSpot.y);
   // The refusal notices exist on the armed frame only, so a notice can never play a visit on
   // once that visit has left its armed frame.
-  if (spec->ownNotices) {
-    b.child(data::names::kNoMoneyNotice, noticeKindId(kMoneyNoticeKind, spec->noticeForm), kArmedFrame, kArmedFrame,
+  if (design->ownNotices) {
+    b.child(data::names::kNoMoneyNotice, noticeKindId(kMoneyNoticeKind, design->noticeForm), kArmedFrame, kArmedFrame,
             kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
-    b.child(data::names::kStoreFullNotice, noticeKindId(spec->fullNoticeKind, spec->noticeForm), kArmedFrame,
+    b.child(data::names::kStoreFullNotice, noticeKindId(design->fullNoticeKind, design->noticeForm), kArmedFrame,
             kArmedFrame, kOwnNoticeSpot.x, kOwnNoticeSpot.y)
         .hidden();
   }
-  b.stopAt(kIdleFrame);
-  b.script(kEntryFrame, [spec](Clip& c) { entryFrame(c, *spec); });
-  b.script(kArmedFrame, [spec](Clip& c) { armedFrame(c, spec); });
-  b.script(kExitFrame, [spec](Clip& c) { exitFrame(c, *spec); });
+  b.stopsOn(kIdleFrame);
+  b.script(kEntryFrame, [design](Clip& c) { entryFrame(c, *design); });
+  b.script(kArmedFrame, [design](Clip& c) { armedFrame(c, design); });
+  b.script(kExitFrame, [design](Clip& c) { exitFrame(c, *design); });
   return b.build();
 }
 
@@ -265,39 +270,20 @@ void registerDialogParts(KindLibrary& lib) {
   lib.add(handleKind(parts::kFishLoad, pictures::kFishLoad, "Fish"));
 }
 
-namespace {
-
-// The market dialog that `under` belongs to, when it is another one than `dialog`. Two dialogs
-// can be open at once (the tutorial farm shows the buy-fish button during a sale; a closing
-// entry puts the market buttons home during another visit), and all of them stand their truck
-// and zone on the same spot.
-Clip* otherDialogOver(Clip& dialog, Clip& under) {
-  Clip& farm = farmOf(dialog);
-  for (Clip* c = &under; !c->isNull(); c = &c->parent()) {
-    if (&c->parent() != &farm) continue;
-    bool isDialog = c->kind().id.rfind("market.", 0) == 0;
-    return c != &dialog && isDialog ? c : nullptr;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
+// A drop looks past every other open market dialog: two can be open at once (the tutorial farm
+// shows the buy-fish button during a sale; a closing entry puts the market buttons home during
+// another visit), and all of them stand their truck and zone on the same spot.
 bool droppedOnZone(Clip& dialog, Clip& handle) {
   Clip& zone = dialog.child("target1");
-  Clip& under = handle.zoneUnder();
-  // A drop looks through another open dialog that lies over this one's zone.
-  if (Clip* other = otherDialogOver(dialog, under)) {
-    other->setVisible(false);
-    bool hit = droppedOnZone(dialog, handle);
-    other->setVisible(true);
-    return hit;
-  }
+  const Clip* self = &dialog;
+  const Clip* farm = &farmOf(dialog);
+  Clip& under = handle.zoneUnder(
+      [self, farm](const Clip& c) { return c.kind().builtFrom<DialogDesign>() && &c.parent() == farm && &c != self; });
   return !zone.isNull() && !under.isNull() && &under.parent() == &zone;
 }
 
 TimerRef dayClock(Clip& farm) {
-  return farm.child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kDayTimer);
+  return farm.child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kClockTimer);
 }
 
 void sendHome(Clip& handle, data::Spot home) {

@@ -1,8 +1,8 @@
 #pragma once
 // The one market dialog skeleton. Every feed, medicine and fish truck and every fish sale is a
-// 36-frame clip built from a DialogSpec: frame 1 idle, frame 2 entry, frames 3 to 27 arrival,
-// frame 28 armed (it waits while the player drags its items), frames 29 to 35 departure,
-// frame 36 exit, then idle again. The kinds plug their own rules in as the hooks below.
+// clip built from a DialogDesign, whose frames (data/market_layout.hpp) run: idle, entry, the
+// truck's arrival, armed (it waits while the player drags its items), departure, exit, then
+// idle again. The kinds plug their own rules in as the hooks below.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,16 +20,16 @@ namespace ff::market {
 using common::pondSuffix;
 using common::popUp;
 
-struct HandleSpec {
+struct HandleRow {
   std::string name;  // `karung1`, `obat2`, `ikan3`, `jikan`
   std::string kind;
   data::Spot home;
 };
 
-struct DialogSpec {
+struct DialogDesign {
   std::string truckName;  // `truckpakan`, `truckobat`, `truckikan`
   data::TruckForm truck = data::kFourStopTruck;
-  std::vector<HandleSpec> handles;
+  std::vector<HandleRow> handles;
   bool skipButton = false;
   bool ownNotices = false;                                // `uangkurang` and `wrpenuh` of its own, on the armed frame
   std::string fullNoticeKind;                             // which words its `wrpenuh` shows
@@ -48,8 +48,8 @@ struct DialogSpec {
   std::function<void(Clip& dialog)> exitAfterClock;
 };
 
-// Builds the dialog kind `id` from its spec.
-ClipKind buildDialog(std::string id, std::shared_ptr<const DialogSpec> spec);
+// Builds the dialog kind `id` from its design.
+ClipKind buildDialog(std::string id, std::shared_ptr<const DialogDesign> design);
 
 // Registers the parts that every dialog places (truck clips, handles, zone, skip, notices).
 void registerDialogParts(KindLibrary& library);

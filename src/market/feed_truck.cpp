@@ -1,5 +1,5 @@
-// The feed truck: four sacks of 100 feed per visit on a five-stop truck, 10 each on the tutorial
-// farm and 50 on the later farms; it leaves the day clock running.
+// The feed truck: a visit of sacks of feed on a five-stop truck, each at its level's price
+// (data/feed_trucks.hpp); it leaves the day clock running.
 #include "data/feed_trucks.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
@@ -26,14 +26,14 @@ ClipKind feedTruck(int level) {
   rules->moneyNotice = std::string(row.moneyNotice);
   rules->fullNotice = std::string(row.fullNotice);
 
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truck = data::kFiveStopTruck;
-  spec->skipButton = true;
-  spec->ownNotices = row.ownNotices;
-  spec->fullNoticeKind = parts::kFullFeedNotice;
-  spec->plan = row.plan;
-  usePurchaseRules(*spec, rules, parts::kSack);
-  return buildDialog(kinds::feedTruck(level), spec);
+  auto design = std::make_shared<DialogDesign>();
+  design->truck = data::kFiveStopTruck;
+  design->skipButton = true;
+  design->ownNotices = row.ownNotices;
+  design->fullNoticeKind = parts::kFullFeedNotice;
+  design->plan = row.plan;
+  usePurchaseRules(*design, rules, parts::kSack);
+  return buildDialog(kinds::feedTruck(level), design);
 }
 
 }  // namespace ff::market

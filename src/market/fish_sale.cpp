@@ -1,8 +1,11 @@
 // The fish sale of a pond: the player drags one load after another onto the truck. A pond of
-// more than 749 fish sells a load of 750, a smaller one all its fish; the revenue is one unit of
-// money per kilogram, three quarters of it for fish under 200 g. Four loads drive the truck off.
+// more fish than the largest final load sells a full load, a smaller one all its fish; the
+// revenue is paid by the kilogram, at a lower rate for fish under the full-price weight
+// (data/fish_sales.hpp). Each load sold plays the truck on to its next stop; past its last stop
+// it drives off.
 // The sale pauses the day clock, and its exit frame settles the pond (harvest.cpp).
 #include <algorithm>
+#include <cmath>
 
 #include "data/fish_sales.hpp"
 #include "data/instance_names.hpp"
@@ -16,7 +19,7 @@
 namespace ff::market {
 namespace {
 
-// mouseDownHandler: an empty pond ends the visit instead.
+// A press picks the fish load up; an empty pond ends the visit instead.
 void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   if (farmOf(dialog).child(data::kFishCount + suffix).number() > 0) {
     playEffect(dialog, data::kPickUpSound);
@@ -27,7 +30,7 @@ void pickUp(Clip& dialog, Clip& handle, const std::string& suffix) {
   }
 }
 
-// mouseUpHandler1.
+// The release sells a load dropped on the zone.
 void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::string& suffix) {
   if (!droppedOnZone(dialog, handle)) {
     sendHome(handle, row.handleHome);
@@ -42,7 +45,9 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
   const bool finalLoad = fish > 0 && fish <= data::kLargestFinalLoad;
   const bool fullPrice = weight >= data::kFullPriceWeight;
   const bool smallFish = weight < data::kFullPriceWeight;
-  if (!(load || finalLoad) || !(fullPrice || smallFish)) {  // nothing sold; the load stays where it lies
+  // A weight field that holds no number is neither full price nor small fish: nothing is sold.
+  const bool weighed = !std::isnan(weight);
+  if (!(load || finalLoad) || !weighed) {  // nothing sold; the load stays where it lies
     handle.endCarry();
     return;
   }
@@ -77,20 +82,20 @@ void drop(Clip& dialog, Clip& handle, const data::FishSaleCopy& row, const std::
 ClipKind fishSale(int level, int pond) {
   const data::FishSaleCopy& row = data::fishSaleCopy(level, pond);
   std::string suffix = pondSuffix(row.pond);
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truckName = data::names::kFishTruck;
-  spec->truck = data::kFourStopTruck;
-  spec->handles = {{"jikan", parts::kFishLoad, row.handleHome}};
-  spec->skipButton = true;
-  spec->ownNotices = true;  // present, though a sale never refuses aloud
-  spec->fullNoticeKind = parts::kFullPondNotice;
-  spec->noticeForm = row.notices;
-  spec->pausesClock = true;
-  spec->plan = row.plan;
-  spec->pickUp = [suffix](Clip& d, Clip& h, int) { pickUp(d, h, suffix); };
-  spec->drop = [&row, suffix](Clip& d, Clip& h, int) { drop(d, h, row, suffix); };
-  spec->exitAfterClock = [&row](Clip& d) { settlePond(d, row); };
-  return buildDialog(kinds::fishSale(level, pond), spec);
+  auto design = std::make_shared<DialogDesign>();
+  design->truckName = data::names::kFishTruck;
+  design->truck = data::kFourStopTruck;
+  design->handles = {{"jikan", parts::kFishLoad, row.handleHome}};
+  design->skipButton = true;
+  design->ownNotices = true;  // present, though a sale never refuses aloud
+  design->fullNoticeKind = parts::kFullPondNotice;
+  design->noticeForm = row.notices;
+  design->pausesClock = true;
+  design->plan = row.plan;
+  design->pickUp = [suffix](Clip& d, Clip& h, int) { pickUp(d, h, suffix); };
+  design->drop = [&row, suffix](Clip& d, Clip& h, int) { drop(d, h, row, suffix); };
+  design->exitAfterClock = [&row](Clip& d) { settlePond(d, row); };
+  return buildDialog(kinds::fishSale(level, pond), design);
 }
 
 }  // namespace ff::market

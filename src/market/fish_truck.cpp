@@ -1,4 +1,4 @@
-// The fish truck of a pond: three seed bags at 50 each on a four-stop truck. The first bag bought
+// The fish truck of a pond: seed bags on a four-stop truck (data/fish_trucks.hpp). The first bag bought
 // stocks the pond and starts its schedule holders; every visit that reaches its exit adds the
 // start weight to the pond's fish weight. It pauses the day clock for the whole visit, and on
 // the three-pond farms it ends the game at its entry when the money is short and the other two
@@ -56,20 +56,20 @@ ClipKind fishTruck(int level, int pond) {
       farm.child(data::names::kFishPictures[k - 1] + suffix).setVisible(true);
   };
 
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truck = data::kFourStopTruck;
-  spec->ownNotices = true;
-  spec->fullNoticeKind = parts::kFullPondNotice;
-  spec->noticeForm = row.notices;
-  spec->pausesClock = true;
-  spec->plan = row.plan;
-  usePurchaseRules(*spec, rules, parts::kSeedBag);
-  if (row.bankruptcyTest) spec->entryHold = [p = row.pond](Clip& dialog) { bankruptcyTest(dialog, p); };
-  spec->exitBeforeClock = [&row, suffix](Clip& dialog) {
+  auto design = std::make_shared<DialogDesign>();
+  design->truck = data::kFourStopTruck;
+  design->ownNotices = true;
+  design->fullNoticeKind = parts::kFullPondNotice;
+  design->noticeForm = row.notices;
+  design->pausesClock = true;
+  design->plan = row.plan;
+  usePurchaseRules(*design, rules, parts::kSeedBag);
+  if (row.bankruptcyTest) design->entryHold = [p = row.pond](Clip& dialog) { bankruptcyTest(dialog, p); };
+  design->exitBeforeClock = [&row, suffix](Clip& dialog) {
     Clip& weight = farmOf(dialog).child(data::kFishWeight + suffix);
     weight.setNumber(weight.number() + row.startWeight);
   };
-  return buildDialog(kinds::fishTruck(level, pond), spec);
+  return buildDialog(kinds::fishTruck(level, pond), design);
 }
 
 }  // namespace ff::market

@@ -22,7 +22,7 @@ void stockedPond(Clip& dialog, const Pond& p, const data::FishSaleCopy& row) {
   dialog.stopAt(data::kIdleFrame);
 }
 
-// Levels 1 and 2: the level's final result, the money less 500.
+// Levels 1 and 2: the level's final result, the money and fish value less the whole-farm deduction.
 void wholeFarmFormula(const Pond& p) {
   Clip& panel = p.farm.child(data::names::kResult);
   Clip& smoney = panel.child(data::names::kReportMoney);

@@ -1,4 +1,4 @@
-// The medicine truck: three bottles of 100 medicine per visit at 100 each on a four-stop truck;
+// The medicine truck: a visit of medicine bottles on a four-stop truck (data/medicine_trucks.hpp);
 // it leaves the day clock running. The tutorial farm's copy has no sounds, no skip button and
 // refuses without a notice.
 #include "data/instance_names.hpp"
@@ -28,12 +28,12 @@ ClipKind medicineTruck(int level) {
   rules->moneyNotice = std::string(row.moneyNotice);
   rules->fullNotice = std::string(row.fullNotice);
 
-  auto spec = std::make_shared<DialogSpec>();
-  spec->truck = data::kFourStopTruck;
-  spec->skipButton = row.skipButton;
-  spec->plan = row.plan;
-  usePurchaseRules(*spec, rules, parts::kBottle);
-  return buildDialog(kinds::medicineTruck(level), spec);
+  auto design = std::make_shared<DialogDesign>();
+  design->truck = data::kFourStopTruck;
+  design->skipButton = row.skipButton;
+  design->plan = row.plan;
+  usePurchaseRules(*design, rules, parts::kBottle);
+  return buildDialog(kinds::medicineTruck(level), design);
 }
 
 }  // namespace ff::market

@@ -7,7 +7,7 @@ namespace {
 
 Clip& itemHandle(Clip& dialog, const PurchaseRules& r, int k) { return dialog.child(r.handleBase + std::to_string(k)); }
 
-// mouseDownHandler: any shown item.
+// A press on a shown item picks it up: every item shows and the truck moves a stop on.
 void pickUp(Clip& dialog, Clip& handle, const PurchaseRules& r) {
   if (!r.pickUpSound.empty()) playEffect(dialog, r.pickUpSound);
   for (int i = 1; i <= r.items; ++i) itemHandle(dialog, r, i).setAlpha(1);
@@ -22,7 +22,8 @@ void refuse(Clip& dialog, const PurchaseRules& r, double money) {
   owner.child(notice).play();
 }
 
-// mouseUpHandler1 to mouseUpHandler4: the release of item k.
+// The release of item k: bought when it lies on the zone (or refused by a notice), otherwise
+// sent home with the truck a stop back.
 void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
   Clip& truck = dialog.child(r.truckName);
   if (!droppedOnZone(dialog, handle)) {
@@ -57,13 +58,13 @@ void drop(Clip& dialog, Clip& handle, int k, const PurchaseRules& r) {
 
 }  // namespace
 
-void usePurchaseRules(DialogSpec& spec, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind) {
-  spec.truckName = rules->truckName;
-  spec.handles.clear();
+void usePurchaseRules(DialogDesign& design, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind) {
+  design.truckName = rules->truckName;
+  design.handles.clear();
   for (int k = 1; k <= rules->items; ++k)
-    spec.handles.push_back({rules->handleBase + std::to_string(k), handleKind, data::kItemHome});
-  spec.pickUp = [rules](Clip& d, Clip& h, int) { pickUp(d, h, *rules); };
-  spec.drop = [rules](Clip& d, Clip& h, int k) { drop(d, h, k, *rules); };
+    design.handles.push_back({rules->handleBase + std::to_string(k), handleKind, data::kItemHome});
+  design.pickUp = [rules](Clip& d, Clip& h, int) { pickUp(d, h, *rules); };
+  design.drop = [rules](Clip& d, Clip& h, int k) { drop(d, h, k, *rules); };
 }
 
 }  // namespace ff::market

@@ -30,6 +30,6 @@ struct PurchaseRules {
 };
 
 // Fills the skeleton's handles and pick-up and drop hooks from the rules.
-void usePurchaseRules(DialogSpec& spec, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind);
+void usePurchaseRules(DialogDesign& design, std::shared_ptr<const PurchaseRules> rules, const std::string& handleKind);
 
 }  // namespace ff::market

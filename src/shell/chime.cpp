@@ -34,13 +34,13 @@ void registerChimes(KindLibrary& library) {
   for (const auto& row : data::kLevelEnds) {
     KindBuilder b(kinds::levelled(kChimeKind, row.level));
     b.frames(row.chimeLast).look(Look{0, 0, data::kChimeSize, data::kChimeSize, pictures::kCoin, kGold, "", 0});
-    b.stopAt(1);
+    b.stopsOn(1);
     b.script(data::kChimeSoundFrame, [](Clip& c) { playSound(c, data::kChimeSound, 1, 1); });
     if (row.chimeWait > 0) {
       b.child("finale", kFinaleKind, row.chimeWait, row.chimeLast, data::kFinaleX, data::kFinaleY);
-      b.stopAt(row.chimeWait);
+      b.stopsOn(row.chimeWait);
     }
-    b.stopAt(row.chimeLast, [&row](Clip& c) { finish(c, row); });
+    b.stopsOn(row.chimeLast, [&row](Clip& c) { finish(c, row); });
     library.add(b.build());
   }
 }

@@ -17,11 +17,11 @@ namespace {
 
 void wireButtons(Clip& dialog, data::DialogOk ok) {
   ClipRef self = dialog.ref();
-  // clickHandlerClose1: closed again.
+  // Close shuts the dialog again.
   dialog.child("close1btn").onClick([self] {
     if (Clip* d = self.get()) d->stopAt(1);
   });
-  // clickHandlerOK.
+  // OK leaves the app or the level, as the dialog's row says.
   Stage* stage = &dialog.stage();
   dialog.child(data::names::kOkButton).onClick([stage, ok] {
     if (ok == data::DialogOk::ExitApp)
@@ -56,9 +56,9 @@ void registerExitDialogs(KindLibrary& library) {
             data::kDialogY + data::kDialogButtonY);
     b.child("", "shell.dialog.again", 3, 3, data::kDialogX + data::kDialogLineX,
             data::kDialogY + data::kDialogButtonY + data::kDialogAgainDy);
-    b.stopAt(1);
-    b.stopAt(2, [ok = row.ok](Clip& c) { wireButtons(c, ok); });
-    b.stopAt(3);
+    b.stopsOn(1);
+    b.stopsOn(2, [ok = row.ok](Clip& c) { wireButtons(c, ok); });
+    b.stopsOn(3);
     library.add(b.build());
   }
 }

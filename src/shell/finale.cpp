@@ -18,7 +18,7 @@ void registerFinale(KindLibrary& library) {
   b.child("", "shell.finale.title", 1, data::kFinaleFrames, data::kFinaleTitleX, data::kFinaleTitleY);
   b.child("", "shell.finale.thanks", 1, data::kFinaleFrames, data::kFinaleThanksX, data::kFinaleThanksY);
   addSwimmingFish(b, data::kFinaleFrames, data::kFinaleFishY);
-  b.stopAt(data::kFinaleFrames, [](Clip& c) { c.parent().play(); });
+  b.stopsOn(data::kFinaleFrames, [](Clip& c) { c.parent().play(); });
   library.add(b.build());
 }
 

@@ -22,7 +22,7 @@ constexpr Look kTickLook{0, 0, data::kGoalTickSize, data::kGoalTickSize, picture
 ClipKind tickKind(const char* id, int frames, const char* flag) {
   return KindBuilder(id)
       .frames(frames)
-      .stopAt(frames, [flag](Clip& c) { c.parent().parent().child(flag).setText("1"); })
+      .stopsOn(frames, [flag](Clip& c) { c.parent().parent().child(flag).setText("1"); })
       .look(kTickLook)
       .build();
 }
@@ -32,8 +32,8 @@ ClipKind tickKind(const char* id, int frames, const char* flag) {
 ClipKind goal1Kind(const data::GoalCopy& row) {
   return KindBuilder(kinds::goal1(row.level))
       .frames(3)
-      .stopAt(1)
-      .stopAt(2)
+      .stopsOn(1)
+      .stopsOn(2)
       .script(3, [](Clip& c) { c.stopAt(2); })
       .child("goaltick1", kGoal1TickKind, 2, 3, data::kGoal1TickX, data::kGoal1TickY)
       .look({0, 0, data::kGoalW, data::kGoal1H, pictures::kPanel, kGoalColour, row.goal1Words, 20})
@@ -51,7 +51,7 @@ ClipKind goal2Kind(const data::GoalCopy& row) {
                 if (c.child("cprofit").number() >= target) c.playFrom(6);
               })
       .script(5, [](Clip& c) { c.playFrom(1); })
-      .stopAt(6)
+      .stopsOn(6)
       .child("cprofit", kKeptProfitKind, 1, 6, data::kKeptProfitX, data::kKeptProfitY)
       .child("centang1", kGoal2TickKind, 6, 6, data::kGoal2TickX, data::kGoal2TickY)
       .look({0, 0, data::kGoalW, data::kGoal2H, pictures::kPanel, kGoalColour, row.goal2Words, 20})
@@ -73,13 +73,13 @@ ClipKind goalWatcherKind(const data::GoalCopy& row) {
               c.playFrom(6);
           })
       .script(5, [](Clip& c) { c.playFrom(1); })
-      .stopAt(6,
-              [](Clip& c) {
-                Clip& farm = c.parent();
-                Clip& final = farm.child(data::names::kFinalResult);
-                final.child(data::names::kSecondReportScore).setNumber(farm.find("goal2/cprofit").number());
-                final.play();
-              })
+      .stopsOn(6,
+               [](Clip& c) {
+                 Clip& farm = c.parent();
+                 Clip& final = farm.child(data::names::kFinalResult);
+                 final.child(data::names::kSecondReportScore).setNumber(farm.find("goal2/cprofit").number());
+                 final.play();
+               })
       .look({0, 0, 0, 0, "", 0, "", 0})  // works unseen
       .build();
 }

@@ -24,7 +24,7 @@ void registerStepKeyHandler(Clip& root, int step) {
   if (step < data::kStepMenu || step > data::kRootSteps) return;
   Stage* stage = &root.stage();
   StepRole role = roleOf(step);
-  stage->addKeyHandler("onKeyDown" + std::to_string(step - 2), [stage, role](Key key) {
+  stage->addKeyHandler("keys of step " + std::to_string(step), [stage, role](Key key) {
     Clip& top = stage->root();
     switch (role) {
       case StepRole::MainMenu:

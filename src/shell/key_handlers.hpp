@@ -5,8 +5,8 @@
 
 namespace ff::shell {
 
-// Registers the handler of a root step (3 to 21): onKeyDown1 on the main menu up to
-// onKeyDown19 on level 6's level-end sequence. Registering it again changes nothing.
+// Registers the handler of a root step, from the main menu up to level 6's level-end
+// sequence, under the step's own name. Registering it again changes nothing.
 void registerStepKeyHandler(Clip& root, int step);
 
 }  // namespace ff::shell

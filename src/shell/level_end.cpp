@@ -17,7 +17,7 @@ void registerLevelEnds(KindLibrary& library) {
     b.frames(row.endingFrames).look(backdrop(kDeepWater));
     b.child("", title, 1, row.endingFrames, data::kEndTitleX, data::kEndTitleY);
     addSwimmingFish(b, row.endingFrames, data::kEndFishY);
-    b.stopAt(row.endingFrames, [chime = row.chime](Clip& c) { c.parent().child(chime).play(); });
+    b.stopsOn(row.endingFrames, [chime = row.chime](Clip& c) { c.parent().child(chime).play(); });
     library.add(b.build());
   }
 }

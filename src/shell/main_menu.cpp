@@ -79,10 +79,10 @@ void registerMainMenu(KindLibrary& library) {
             data::kScoreDisplayY);
   }
   b.child("", "shell.menu.keys", 1, 1, data::kMenuKeysX, data::kMenuKeysY);
-  b.stopAt(1, [](Clip& menu) {
+  b.stopsOn(1, [](Clip& menu) {
     Stage* stage = &menu.stage();
     for (int level = 1; level <= data::kLevels; ++level) {
-      // clickHandlerLevel1 .. clickHandlerLevel6: into the level's intro.
+      // Each level button goes into its level's intro.
       menu.child(numbered("level", level, "btn")).onClick([stage, level] {
         stage->root().stopAt(data::introStep(level));
       });

@@ -2,7 +2,11 @@
 #include "data/instance_names.hpp"
 #include "data/pond_fields.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -59,35 +63,45 @@ constexpr double kButtonX = data::kResultButtonX, kButtonY = data::kResultButton
 // fields' texts having been written since the panel last wrote or read them, or by a play the
 // panel did not make itself.
 
-constexpr const char* kFigureNames[] = {data::names::kReportMoney, data::names::kReportFishValue,
-                                        data::names::kReportScore};
+constexpr std::array<const char*, 3> kFigureNames{data::names::kReportMoney, data::names::kReportFishValue,
+                                                  data::names::kReportScore};
+using Figures = std::array<double, kFigureNames.size()>;
 
-std::string entryVar(const char* figure, int index) { return std::string(figure) + "." + std::to_string(index); }
-std::string versionVar(const char* figure) { return std::string(figure) + ".seen"; }
-int queued(const Clip& panel) { return static_cast<int>(panel.var("queued", 0)); }
+// What a panel keeps between its frames.
+struct PanelMemory {
+  std::deque<Figures> queue;  // the figures given, the shown entry first
+  // The fields' text versions when the panel last wrote or read them (none yet: any text is new).
+  std::optional<std::array<uint64_t, kFigureNames.size()>> seen;
+  bool closingByButton = false;  // frame 3 or 4 was reached by a button, not by an opener
+  bool answered = false;         // a button has answered this opening
+  bool reopened = false;         // a final played while open goes back to frame 2 unchanged
+};
+
+PanelMemory& memory(Clip& panel) { return panel.state<PanelMemory>(); }
+int queued(Clip& panel) { return static_cast<int>(memory(panel).queue.size()); }
 
 void noteSeen(Clip& panel) {
-  for (const char* f : kFigureNames) panel.setVar(versionVar(f), static_cast<double>(panel.child(f).textVersion()));
+  auto& seen = memory(panel).seen.emplace();
+  for (size_t i = 0; i < kFigureNames.size(); ++i) seen[i] = panel.child(kFigureNames[i]).textVersion();
 }
 
-bool writtenSinceSeen(const Clip& panel) {
-  for (const char* f : kFigureNames)
-    if (panel.var(versionVar(f)) != static_cast<double>(panel.child(f).textVersion())) return true;
+bool writtenSinceSeen(Clip& panel) {
+  const auto& seen = memory(panel).seen;
+  if (!seen) return true;
+  for (size_t i = 0; i < kFigureNames.size(); ++i)
+    if ((*seen)[i] != panel.child(kFigureNames[i]).textVersion()) return true;
   return false;
 }
 
 void pushFields(Clip& panel) {
-  int n = queued(panel);
-  for (const char* f : kFigureNames) panel.setVar(entryVar(f, n), panel.child(f).number());
-  panel.setVar("queued", n + 1);
+  Figures entry;
+  for (size_t i = 0; i < kFigureNames.size(); ++i) entry[i] = panel.child(kFigureNames[i]).number();
+  memory(panel).queue.push_back(entry);
 }
 
 void popFront(Clip& panel) {
-  int n = queued(panel);
-  if (n <= 0) return;
-  for (int i = 1; i < n; ++i)
-    for (const char* f : kFigureNames) panel.setVar(entryVar(f, i - 1), panel.var(entryVar(f, i)));
-  panel.setVar("queued", n - 1);
+  auto& queue = memory(panel).queue;
+  if (!queue.empty()) queue.pop_front();
 }
 
 bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -96,9 +110,9 @@ bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::is
 // the opener wrote it.
 void showFront(Clip& panel) {
   if (queued(panel) > 0)
-    for (const char* f : kFigureNames) {
-      Clip& field = panel.child(f);
-      double shown = panel.var(entryVar(f, 0));
+    for (size_t i = 0; i < kFigureNames.size(); ++i) {
+      Clip& field = panel.child(kFigureNames[i]);
+      const double shown = memory(panel).queue.front()[i];
       if (!sameNumber(field.number(), shown)) field.setNumber(shown);
     }
   noteSeen(panel);
@@ -125,18 +139,14 @@ bool playedWhileOpen(const Clip& panel) { return panel.frame() == 2 && panel.pla
 
 // Starts the closing frames after a button; frame 3 tells a button from an opener by this.
 void closeBy(Clip& panel, int frame) {
-  panel.setVar("closing", 1);
+  memory(panel).closingByButton = true;
   if (frame == 3)
     panel.play();
   else
     panel.stopAt(frame);
 }
 
-bool takeClosing(Clip& panel) {
-  bool byButton = panel.var("closing", 0) == 1;
-  panel.setVar("closing", 0);
-  return byButton;
-}
+bool takeClosing(Clip& panel) { return std::exchange(memory(panel).closingByButton, false); }
 
 void hideAndWait(Clip& panel) {
   panel.stop();
@@ -151,15 +161,12 @@ void showButtons(Clip& panel, ResultButton shown) {
 
 // The buttons answer once per opening: a second click before the panel has gone on (a quick
 // double click) does nothing, until the panel opens again and puts its handlers anew.
-constexpr const char* kAnsweredVar = "answered";
-
 template <class F>
 void putHandler(Clip& panel, const char* button, F handler) {
-  panel.setVar(kAnsweredVar, 0);
+  memory(panel).answered = false;
   panel.child(button).onClick([ref = panel.ref(), handler]() {
     Clip* p = ref.get();
-    if (!p || p->var(kAnsweredVar, 0) == 1) return;
-    p->setVar(kAnsweredVar, 1);
+    if (!p || std::exchange(memory(*p).answered, true)) return;
     handler(*p);
   });
 }
@@ -185,7 +192,8 @@ void askForInterstitial(Clip& c) {
 // Every button of a final first undoes what a later opener wrote into it.
 void keepFinalAsItWas(Clip& panel) { absorbNewcomer(panel, playedWhileOpen(panel), false); }
 
-void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
+// OK keeps the level's score (stored now, or handed on to the level's end) and closes.
+void acceptFinal(Clip& panel, const data::FinalResultCopy& row) {
   keepFinalAsItWas(panel);
   double score = panel.child(row.scoreField).number();
   if (row.storesAtOk) {
@@ -199,8 +207,7 @@ void clickHandlerOK(Clip& panel, const data::FinalResultCopy& row) {
 }
 
 void openFinal(Clip& c, const data::FinalResultCopy& row) {
-  if (c.var("reopen", 0) == 1) {  // back from an opener that played it while open: nothing changes
-    c.setVar("reopen", 0);
+  if (std::exchange(memory(c).reopened, false)) {  // back from an opener that played it while open
     c.stop();
     return;
   }
@@ -209,12 +216,12 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
   score.setPosition(data::kScoreOpenX, data::kScoreOpenY);
   c.stop();
   takeOpener(c, false);
-  c.parent().child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kDayTimer).stop();
+  c.parent().child(data::names::kDayDial).child(data::names::kClockHolder).timer(data::names::kClockTimer).stop();
   data::Outcome o = outcomeOf(row, score.number(), c.parent().child(data::kMoney).number());
   showButtons(c, o.button);
   c.child("starmc").stopAt(o.starFrame);
   c.child("catt").stopAt(o.moodFrame);
-  putHandler(c, data::names::kOkButton, [&row](Clip& p) { clickHandlerOK(p, row); });
+  putHandler(c, data::names::kOkButton, [&row](Clip& p) { acceptFinal(p, row); });
   putHandler(c, "keepbtn", [](Clip& p) {
     keepFinalAsItWas(p);
     closeBy(p, 4);
@@ -230,7 +237,7 @@ void openFinal(Clip& c, const data::FinalResultCopy& row) {
 void closeFinal(Clip& c) {
   if (!takeClosing(c)) {  // an opener played the open final: it stays as it was
     keepFinalAsItWas(c);
-    c.setVar("reopen", 1);
+    memory(c).reopened = true;
     c.stopAt(2);
     return;
   }
@@ -375,12 +382,12 @@ void registerParts(KindLibrary& lib) {
   for (auto [id, picture] : {std::pair{kOutcomeKind, pictures::kOutcome}, std::pair{kHarvestKind, pictures::kHarvest}})
     lib.add(KindBuilder(id)
                 .frames(4)
-                .stopAt(1)
+                .stopsOn(1)
                 .look({0, 0, data::kResultStarsW, data::kResultStarsH, picture, 0xF2C200FF, "", 0})
                 .build());
   lib.add(KindBuilder(kMoodKind)
               .frames(6)
-              .stopAt(1)
+              .stopsOn(1)
               .look({0, 0, data::kResultMoodSize, data::kResultMoodSize, pictures::kMood, 0x4A90D9FF, "", 0})
               .build());
   auto button = [&](const char* id, const char* words) {

@@ -1,4 +1,4 @@
-// The root sequence: the one owner of screens. Each of its 21 frames is a step that stops the
+// The root sequence: the one owner of screens. Each of its frames is a step that stops the
 // root, and each step's screen is placed on that frame alone, so entering a step creates it
 // afresh and leaving it drops it. The level score fields live on every frame.
 #include <string>
@@ -80,7 +80,7 @@ void registerRoot(KindLibrary& library) {
     b.child("ending", levelled(kEndingKind, level), end, end);
     b.child(data::kLevelEnds[level - 1].chime, levelled(kChimeKind, level), end, end, data::kChimeX, data::kChimeY);
   }
-  for (int step = 1; step <= data::kRootSteps; ++step) b.stopAt(step, [step](Clip& c) { enterStep(c, step); });
+  for (int step = 1; step <= data::kRootSteps; ++step) b.stopsOn(step, [step](Clip& c) { enterStep(c, step); });
   library.add(b.build());
 }
 

@@ -32,7 +32,7 @@ Look backdrop(uint32_t color, std::string_view caption) {
 KindBuilder rootMovingAnimation(std::string id, int frames) {
   KindBuilder b(std::move(id));
   b.frames(frames);
-  b.stopAt(frames, [](Clip& c) { c.root().stepForward(); });
+  b.stopsOn(frames, [](Clip& c) { c.root().stepForward(); });
   return b;
 }
 

@@ -39,7 +39,7 @@ void registerStarDisplays(KindLibrary& library) {
     for (int i = 0; i < 3; ++i) b.child("", "shell.stardisplay.socket", 1, 1, data::kStarX[i], data::kStarY);
     for (int i = 0; i < 3; ++i)
       b.child("bintang" + std::to_string(i + 1), "shell.stardisplay.star", 1, 1, data::kStarX[i], data::kStarY);
-    b.stopAt(1, [&row](Clip& c) { showBestScore(c, row); });
+    b.stopsOn(1, [&row](Clip& c) { showBestScore(c, row); });
     library.add(b.build());
   }
 }

@@ -11,7 +11,7 @@ using ff::tiny::box;
 // nothing of a clip once it is removed.
 TEST(ActWatcher, SeesScriptsTimersAndClicksOfLiveClipsOnly) {
   KindLibrary lib;
-  lib.add(KindBuilder("root").frames(3).stopAt(3).child("ticker", "ticker", 1, 2).child("b", "btn", 1, 3).build());
+  lib.add(KindBuilder("root").frames(3).stopsOn(3).child("ticker", "ticker", 1, 2).child("b", "btn", 1, 3).build());
   lib.add(KindBuilder("ticker")
               .script(1,
                       [](Clip& c) {

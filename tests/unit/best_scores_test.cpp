@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
 
 #include "platform/storage/file_slots.hpp"
 #include "shell/best_scores.hpp"
@@ -43,12 +44,13 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
+// The stored files' rule: level K keeps its best score in slot K + 1 (`lvl2` with key `l2` for
+// level 1), and level 6 in slot 1.
 TEST(BestScores, EachLevelHasItsSlot) {
-  const char* slots[] = {"lvl2", "lvl3", "lvl4", "lvl5", "lvl6", "lvl1"};
-  const char* keys[] = {"l2", "l3", "l4", "l5", "l6", "l1"};
   for (int level = 1; level <= 6; ++level) {
-    EXPECT_EQ(slotOfLevel(level).slot, slots[level - 1]) << level;
-    EXPECT_EQ(slotOfLevel(level).key, keys[level - 1]) << level;
+    const int slot = level == 6 ? 1 : level + 1;
+    EXPECT_EQ(slotOfLevel(level).slot, "lvl" + std::to_string(slot)) << level;
+    EXPECT_EQ(slotOfLevel(level).key, "l" + std::to_string(slot)) << level;
   }
 }
 

@@ -125,27 +125,52 @@ TEST(FarmLayout, EachLevelDeclaresItsNames) {
   }
 }
 
+// The pond tools of a farm as the scenarios name them: the feeding tool on every farm and the
+// medicine tool beside it on the three-pond farms, each with its handle and one drop zone per
+// pond. A part that is missing is a failure of the test that asks, never a part left out.
+struct PondTool {
+  Clip* tool;
+  Clip* handle;
+  std::vector<Clip*> zones;
+};
+
+std::vector<PondTool> pondTools(const FarmScreen& screen, int level) {
+  std::vector<std::pair<const char*, const char*>> named{{"kasihpakanmc", "kmakan"}};
+  if (level >= 2) named.push_back({"kasihobatmc", "kobat"});
+  const int ponds = level == 1 ? 1 : 3;
+  std::vector<PondTool> tools;
+  for (const auto& [name, handleName] : named) {
+    Clip& t = screen.farm().child(name);
+    Clip& handle = t.child(handleName);
+    EXPECT_FALSE(handle.isNull()) << name << "/" << handleName << " on level " << level;
+    if (handle.isNull()) continue;
+    PondTool tool{&t, &handle, {}};
+    for (int pond = 1; pond <= ponds; ++pond) {
+      Clip& z = t.child("target" + std::to_string(pond));
+      EXPECT_FALSE(z.isNull()) << name << "/target" << pond << " on level " << level;
+      if (!z.isNull()) tool.zones.push_back(&z);
+    }
+    tools.push_back(tool);
+  }
+  return tools;
+}
+
 TEST(FarmLayout, ZonesHandlesNoticesAndHintsKeepApart) {
   for (int level = 1; level <= 6; ++level) {
     FarmScreen screen(level);
     std::vector<Rect> zones, handles;
     std::vector<std::pair<double, double>> homes;
-    for (const char* tool : {"kasihpakanmc", "kasihobatmc"}) {
-      Clip& t = screen.farm().child(tool);
-      if (t.isNull()) continue;
-      for (const char* zone : {"target1", "target2", "target3"}) {
-        Clip& z = t.child(zone);
-        if (!z.isNull()) zones.push_back(screen.box(z));
-      }
-      Clip& handle = t.child(std::string(tool) == "kasihpakanmc" ? "kmakan" : "kobat");
-      handles.push_back(screen.box(handle));
-      homes.push_back({screen.box(handle).cx(), screen.box(handle).cy()});
+    for (const PondTool& t : pondTools(screen, level)) {
+      for (Clip* z : t.zones) zones.push_back(screen.box(*z));
+      const Rect handle = screen.box(*t.handle);
+      handles.push_back(handle);
+      homes.push_back({handle.cx(), handle.cy()});
     }
     for (const Rect& z : zones)
       for (const auto& [hx, hy] : homes) EXPECT_FALSE(z.contains(hx, hy)) << "level " << level;
-    if (handles.size() == 2) {
-      EXPECT_FALSE(handles[0].overlaps(handles[1])) << "level " << level;
-    }
+    for (size_t i = 0; i < handles.size(); ++i)
+      for (size_t j = i + 1; j < handles.size(); ++j)
+        EXPECT_FALSE(handles[i].overlaps(handles[j])) << "level " << level;
 
     for (const auto& c : screen.farm().children()) {
       const std::string& name = c->name();
@@ -164,25 +189,23 @@ TEST(FarmLayout, ZonesHandlesNoticesAndHintsKeepApart) {
   }
 }
 
-// A drop at a zone's centre meets the zone itself, not something lying over it. While one
-// tool's handle is carried the other tool is hidden.
+// A drop at a zone's centre meets the zone itself, not something lying over it. A drop looks
+// past the other tool, as the game's does.
 TEST(FarmLayout, ZoneCentresAreFree) {
   for (int level = 1; level <= 6; ++level) {
     FarmScreen screen(level);
-    for (const char* tool : {"kasihpakanmc", "kasihobatmc"}) {
-      Clip& t = screen.farm().child(tool);
-      if (t.isNull()) continue;
-      Clip& other = screen.farm().child(std::string(tool) == "kasihpakanmc" ? "kasihobatmc" : "kasihpakanmc");
-      other.setVisible(false);
-      for (const char* zone : {"target1", "target2", "target3"}) {
-        Clip& z = t.child(zone);
-        if (z.isNull()) continue;
-        Rect r = screen.box(z);
-        Clip* hit = screen.farm().stage().topmostAt(r.cx(), r.cy());
+    const std::vector<PondTool> tools = pondTools(screen, level);
+    for (const PondTool& t : tools) {
+      auto otherTool = [&tools, &t](const Clip& c) {
+        return std::any_of(tools.begin(), tools.end(), [&](const PondTool& o) { return o.tool == &c && &o != &t; });
+      };
+      for (Clip* z : t.zones) {
+        Rect r = screen.box(*z);
+        Clip* hit = screen.farm().stage().topmostAt(r.cx(), r.cy(), nullptr, otherTool);
         ASSERT_NE(hit, nullptr);
-        EXPECT_EQ(&hit->parent(), &z) << tool << "/" << zone << " on level " << level << " meets " << hit->name();
+        EXPECT_EQ(&hit->parent(), z) << t.tool->name() << "/" << z->name() << " on level " << level << " meets "
+                                     << hit->name();
       }
-      other.setVisible(true);
     }
   }
 }
@@ -210,12 +233,9 @@ TEST(FarmLayout, MarketDialogsKeepClearOfTheFarmsZonesAndHandles) {
       FarmScreen screen(level);
       std::vector<Rect> zones;
       std::vector<std::pair<double, double>> homes;
-      for (const char* tool : {"kasihpakanmc", "kasihobatmc"}) {
-        Clip& t = screen.farm().child(tool);
-        if (t.isNull()) continue;
-        for (const char* zone : {"target1", "target2", "target3"})
-          if (Clip& z = t.child(zone); !z.isNull()) zones.push_back(screen.box(z));
-        Rect h = screen.box(t.child(std::string(tool) == "kasihpakanmc" ? "kmakan" : "kobat"));
+      for (const PondTool& t : pondTools(screen, level)) {
+        for (Clip* z : t.zones) zones.push_back(screen.box(*z));
+        Rect h = screen.box(*t.handle);
         homes.push_back({h.cx(), h.cy()});
       }
       Clip& dialog = screen.farm().child(name);

@@ -114,7 +114,7 @@ TEST_F(Pass, AClipPlayedDuringThePassWaitsForTheNextPass) {
 
 TEST(PassOrder, AClipPlayedByALaterClipInPreOrderWaitsToo) {
   TinyWorld w;
-  w.add(notingKind(w, "waiting", 3).stopAt(1));
+  w.add(notingKind(w, "waiting", 3).stopsOn(1));
   w.add(notingKind(w, "player", 3).script(2, [](Clip& c) { c.parent().child("first").play(); }));
   w.add(KindBuilder("root").child("first", "waiting", 1, 1).child("second", "player", 1, 1));
   w.launch();

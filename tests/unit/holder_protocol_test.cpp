@@ -32,10 +32,10 @@ struct Holder : ::testing::Test {
     }));
     w.add(KindBuilder("holder")
               .frames(9)
-              .stopAt(1)
+              .stopsOn(1)
               .script(2, [](Clip& c) { c.parent().child("rate").setNumber(1); })
-              .stopAt(5)
-              .stopAt(8)
+              .stopsOn(5)
+              .stopsOn(8)
               .script(9, [](Clip& c) { c.playFrom(6); })
               .child("timermc", "clock", 5, 5)
               .child("timermc", "clock", 8, 8));

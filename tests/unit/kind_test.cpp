@@ -1,7 +1,9 @@
 // Clip kinds: how the builder puts a kind together and how the library links placements.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "tiny_world.hpp"
 
@@ -12,7 +14,7 @@ namespace {
 
 TEST(KindBuilder, TwoStepsOnOneFrameRunInTheOrderWritten) {
   TinyWorld w;
-  w.add(KindBuilder("root").script(1, w.note("first")).stopAt(1, w.note("after the stop")).script(1, w.note("third")));
+  w.add(KindBuilder("root").script(1, w.note("first")).stopsOn(1, w.note("after the stop")).script(1, w.note("third")));
   w.launch();
   EXPECT_EQ(w.take(), (Notes{"first", "after the stop", "third"}));
   EXPECT_FALSE(w.stage->root().playing());
@@ -30,6 +32,43 @@ TEST(KindBuilder, FramesGrowToTheLastScriptOrPlacement) {
   EXPECT_EQ(byScript.scriptAt(6), nullptr);
   EXPECT_NE(byScript.scriptAt(7), nullptr);
   EXPECT_EQ(byScript.scriptAt(8), nullptr);
+}
+
+// A kind keeps what it was built from; asked for another type, or built from nothing, it has none.
+TEST(KindBuilder, AKindKnowsWhatItWasBuiltFrom) {
+  struct Rows {
+    int count = 3;
+  };
+  struct OtherRows {
+    int count = 0;
+  };
+  KindLibrary lib;
+  auto rows = std::make_shared<const Rows>();
+  const ClipKind& made = lib.add(KindBuilder("made").builtFrom(rows).build());
+  const ClipKind& plain = lib.add(KindBuilder("plain").build());
+  ASSERT_EQ(made.builtFrom<Rows>(), rows.get());
+  EXPECT_EQ(made.builtFrom<Rows>()->count, 3);
+  EXPECT_EQ(made.builtFrom<OtherRows>(), nullptr);
+  EXPECT_EQ(plain.builtFrom<Rows>(), nullptr);
+}
+
+// Each clip has a state of its own, made on first use and kept across its frames; a state of
+// another type is refused loudly.
+TEST(ClipState, EachClipKeepsItsOwnTypedState) {
+  struct Count {
+    int n = 0;
+  };
+  TinyWorld w;
+  w.add(KindBuilder("counter").frames(3).script(2, [](Clip& c) { ++c.state<Count>().n; }));
+  w.add(KindBuilder("root").child("a", "counter", 1, 1).child("b", "counter", 1, 1));
+  w.launch();
+  EXPECT_EQ(w.at("a").state<Count>().n, 0);
+  w.steps(4);  // a and b enter frame 2 twice: frames 2, 3, 1, 2
+  EXPECT_EQ(w.at("a").state<Count>().n, 2);
+  w.at("b").state<Count>().n = 7;
+  EXPECT_EQ(w.at("a").state<Count>().n, 2);
+  EXPECT_THROW(w.at("a").state<std::string>(), std::logic_error);
+  EXPECT_EQ(w.at("a").state<Count>().n, 2);
 }
 
 TEST(KindLibrary, AKindDefinedTwiceIsABuildError) {

@@ -28,7 +28,7 @@ class LevelEnd : public ::testing::Test {
       farm.child("jmluang", "test.money", 1, 1, 20, 20);
       farm.child("sukses", kinds::resultPanel(level), 1, 1, 800, 450);
       farm.child("openfinal", "test.openbtn", 1, 1, 1500, 20);
-      farm.stopAt(1, [](Clip& c) { c.child("openfinal").onClick([&c] { c.child("sukses").play(); }); });
+      farm.stopsOn(1, [](Clip& c) { c.child("openfinal").onClick([&c] { c.child("sukses").play(); }); });
       lib.add(farm.build());
     }
     lib.link(false);

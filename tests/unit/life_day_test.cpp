@@ -51,9 +51,9 @@ TEST(CountdownClock, WarnsOnTheLastFiveSecondsAndPlaysItsParentOn) {
   ff::life::registerKinds(lib);
   lib.add(ff::KindBuilder("root")
               .frames(3)
-              .stopAt(1)
-              .stopAt(2)
-              .stopAt(3)
+              .stopsOn(1)
+              .stopsOn(2)
+              .stopsOn(3)
               .child("clock", "life.clock.countdown", 1, 1)
               .build());
   lib.link(true);

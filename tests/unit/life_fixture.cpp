@@ -9,7 +9,7 @@ namespace {
 ClipKind counting(std::string id, int frames = 2) {
   KindBuilder b(std::move(id));
   b.frames(frames);
-  b.stopAt(1);
+  b.stopsOn(1);
   b.script(2, [](Clip& c) { c.setVar("shown", c.var("shown", 0) + 1); });
   b.script(frames, [](Clip& c) { c.stopAt(1); });
   return b.build();
@@ -29,7 +29,7 @@ LifeFarm::LifeFarm(int level, bool withHolders, const char* dayLength) {
     std::string b = base;
     library_.add(KindBuilder("t.popup.inner." + b).child(b + "2", "t.field", 1, 1).build());
     KindBuilder outer("t.popup." + b);
-    outer.frames(2).stopAt(1).script(2, [](Clip& c) {
+    outer.frames(2).stopsOn(1).script(2, [](Clip& c) {
       c.setVar("shown", c.var("shown", 0) + 1);
       c.stopAt(1);
     });
@@ -40,7 +40,7 @@ LifeFarm::LifeFarm(int level, bool withHolders, const char* dayLength) {
   for (int pond = 1; pond <= 3; ++pond) {
     std::string s = kSuffixes[pond - 1];
     KindBuilder sale("t.sale" + s);
-    sale.frames(36).stopAt(1).stopAt(28);
+    sale.frames(36).stopsOn(1).stopsOn(28);
     sale.script(35, [](Clip& c) { c.setVar("shown", c.var("shown", 0) + 1); });
     sale.script(36, [s](Clip& c) {
       c.parent().child("statlapar" + s).stopAt(1);

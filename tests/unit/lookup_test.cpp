@@ -16,7 +16,7 @@ struct Lookup : ::testing::Test {
   TinyWorld w;
   void SetUp() override {
     w.add(KindBuilder("field").textField("1"));
-    w.add(KindBuilder("dial").frames(2).stopAt(1).child("dayt", "field", 1, 2).child("timermc", "clock", 2, 2));
+    w.add(KindBuilder("dial").frames(2).stopsOn(1).child("dayt", "field", 1, 2).child("timermc", "clock", 2, 2));
     w.add(KindBuilder("clock").script(1, [](Clip& c) { c.addTimer("myTimerG1", 1000, 5).start(); }));
     w.add(KindBuilder("farm").child("daymc", "dial", 1, 1).child("jmluang", "field", 1, 1).text("500"));
     w.add(KindBuilder("root").child("farm", "farm", 1, 1));
@@ -86,7 +86,7 @@ TEST_F(Lookup, EveryCallOnTheNullClipIsANoOpAndLeavesItUnchanged) {
   EXPECT_EQ(again.text(), "");
   EXPECT_TRUE(std::isnan(again.number()));
   EXPECT_TRUE(std::isnan(again.var("time")));
-  EXPECT_FALSE(again.hasClickHandler());
+  EXPECT_FALSE(w.stage->click(again));
   EXPECT_FALSE(again.hasPressHandler());
   EXPECT_TRUE(again.children().empty());
   EXPECT_TRUE(again.zoneUnder().isNull());

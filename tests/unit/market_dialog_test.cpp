@@ -1,17 +1,16 @@
-// The market dialogs on a stand-in farm screen that holds the fields, buttons, pop-up counters,
-// notices, holders and day clock the dialogs reach, and the level's real result panel. The whole
-// game is tested with the real farm screens in the scenario files.
+// The market dialogs on the real farm screens of the game, with the farm readied as a player
+// would find it once the ponds are stocked: every market button shows, so that any dialog can be
+// opened at once. The whole game is played from the start in the scenario files.
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "data/kinds.hpp"
+#include "data/shell_layout.hpp"
 #include "game.hpp"
-#include "market/market.hpp"
-#include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "scenario/runner.hpp"
-#include "shell/shell.hpp"
 #include "stand_in_game.hpp"
 
 using namespace ff;
@@ -20,175 +19,40 @@ using ff::testing::enterLevel;
 
 namespace {
 
-const Look kBox{0, 0, 60, 40, "", 0, "", 0};
-
-const char* const kPopUps[] = {"uangmin", "uangplus", "pakanplus", "obatplus", "ikanplus", "ikanmin"};
-
-void addStandIns(KindLibrary& lib) {
-  lib.add(KindBuilder("mt.field").textField("0").look(kBox).build());
-  lib.add(KindBuilder("mt.button").button().look(kBox).build());
-  lib.add(KindBuilder("mt.control").look(kBox).build());
-  // Holders, fill pictures and hints: wait on frame 1 until played.
-  lib.add(KindBuilder("mt.holder").frames(50).stopAt(1).look(kBox).build());
-  for (const char* base : kPopUps) {
-    std::string b = base;
-    lib.add(KindBuilder("mt.popup.field." + b).child(b + "2", "mt.field", 1, 1).build());
-    lib.add(KindBuilder("mt.popup." + b).frames(10).stopAt(1).child(b + "1", "mt.popup.field." + b, 1, 10).build());
+// Shows the market buttons of the farm on `level`: feed and medicine, and each pond's buy-fish
+// and sell-fish button (pond 3's buy-fish button only on the farms that build pond 3 at once).
+void showMarketButtons(Clip& farm, int level) {
+  const int ponds = level == 1 ? 1 : 3;
+  for (const char* name : {"buypakanbtn", "buyobatbtn"}) farm.child(name).setVisible(true);
+  for (int pond = 1; pond <= ponds; ++pond) {
+    const std::string suffix = pond == 1 ? "" : "_" + std::to_string(pond);
+    if (pond < 3 || level >= 4) farm.child("buyikanbtn" + suffix).setVisible(true);
+    farm.child("sellikanbtn" + suffix).setVisible(true);
   }
-  // The farm's refusal notices: OK (or a second play) plays their dialog.
-  for (auto [notice, dialog] : {std::pair{"uangkrgpkn", "belipakanmc"},
-                                {"wrkrgpkn", "belipakanmc"},
-                                {"uangkrgobat", "beliobatmc"},
-                                {"wrkrgobat", "beliobatmc"}}) {
-    std::string d = dialog;
-    KindBuilder b(std::string("mt.notice.") + notice);
-    b.frames(3).look(kBox).child("okbtn", "mt.button", 2, 2);
-    b.stopAt(1, [](Clip& c) { c.setVisible(false); });
-    b.stopAt(2, [](Clip& c) {
-      c.setVisible(true);
-      c.child("okbtn").onClick([r = c.ref()] {
-        if (Clip* n = r.get()) n->play();
-      });
-    });
-    b.script(3, [d](Clip& c) {
-      c.parent().child(d).play();
-      c.stopAt(1);
-    });
-    lib.add(b.build());
-  }
-  lib.add(KindBuilder("mt.gameover")
-              .frames(2)
-              .look(kBox)
-              .stopAt(1, [](Clip& c) { c.setVisible(false); })
-              .stopAt(2, [](Clip& c) { c.setVisible(true); })
-              .build());
-  // The day clock: a long-running timer whose ticks it counts in its own text.
-  lib.add(KindBuilder("mt.timermc")
-              .textField("0")
-              .script(1,
-                      [](Clip& c) {
-                        TimerRef t = c.addTimer("myTimerG1", 1000, 100000);
-                        t.onTick([r = c.ref()] {
-                          if (Clip* me = r.get()) me->setNumber(me->number() + 1);
-                        });
-                        t.start();
-                      })
-              .build());
-  // Hunger holders that starve their pond out after 25 seconds and send its fish sale into its
-  // closing entry, as the real ones do at the end of their starvation stages.
-  for (std::string suffix : {"", "_2", "_3"}) {
-    lib.add(KindBuilder("mt.hunger" + suffix)
-                .frames(600)
-                .look(kBox)
-                .stopAt(1)
-                .stopAt(600,
-                        [suffix](Clip& c) {
-                          Clip& farm = c.parent();
-                          farm.child("jmlikan" + suffix).setText("0");
-                          farm.child("brtikan" + suffix).setText("0");
-                          farm.child("jualiikanmc" + suffix).playFrom(35);
-                        })
-                .build());
-  }
-  lib.add(KindBuilder("mt.daymc").child("timermc", "mt.timermc", 1, 1).build());
-  lib.add(KindBuilder("mt.goal2").child("cprofit", "mt.field", 1, 1).build());
-}
-
-struct Named {
-  const char* name;
-  const char* kind;
-  double x = 0, y = 0;
-};
-
-void addFarm(KindLibrary& lib, int level) {
-  KindBuilder farm(kinds::farmScreen(level));
-  auto place = [&](const std::string& name, const std::string& kind, double x = 20, double y = 860, bool shown = true) {
-    farm.child(name, kind, 1, 1, x, y);
-    if (!shown) farm.hidden();
-  };
-  int ponds = level == 1 ? 1 : 3;
-  std::vector<std::string> suffixes;
-  for (int p = 1; p <= ponds; ++p) suffixes.push_back(p == 1 ? "" : "_" + std::to_string(p));
-  place("jmluang", "mt.field");
-  farm.text(level == 1 ? "100" : "500");
-  place("jmlpakan", "mt.field", 20, 860, false);
-  place("jmlobat", "mt.field", 20, 860, false);
-  for (const char* c : {"pakanbg", "obatbg"}) place(c, "mt.control", 20, 860, false);
-  place("kasihpakanmc", "mt.control");
-  if (level > 1) place("kasihobatmc", "mt.control");
-  for (int p = 1; p <= ponds; ++p) {
-    const std::string& s = suffixes[p - 1];
-    std::string n = std::to_string(p);
-    place("jmlikan" + s, "mt.field", 20, 860, false);
-    place("brtikan" + s, "mt.field", 20, 860, false);
-    place("statusbg" + s, "mt.control", 20, 860, false);
-    if (level >= 3)
-      for (const char* c : {"jualx", "pakanx", "obatx", "airx"}) place(c + n, "mt.field");
-    place("statlapar" + s, "mt.hunger" + s);
-    for (const char* c : {"statsakit", "statair", "kolam80", "kolam803k"}) place(c + s, "mt.holder");
-    for (const char* c : {"kolam1k100", "kolam2k100", "kolam3k100", "kolam3k80", "kolam100", "maxmc"})
-      place(c + s, "mt.control", 20, 860, false);
-    for (const char* c : {"buangairbtn", "isiairbtn"}) place(c + s, "mt.button", 300, 800, false);
-    place("ikanplus" + s, "mt.popup.ikanplus");
-    place("ikanmin" + s, "mt.popup.ikanmin");
-  }
-  for (const char* c : {"uangmin", "uangplus", "pakanplus", "obatplus"}) place(c, std::string("mt.popup.") + c);
-  // Market buttons at their homes; shown here so that every dialog can be opened at once.
-  const double feedY = level <= 3 ? 375 : 115;
-  place("buypakanbtn", "mt.button", 1350, feedY);
-  place("buyobatbtn", "mt.button", 1230, 290);
-  place("buyikanbtn", "mt.button", 1020, 115);
-  place("sellikanbtn", "mt.button", 1020, 195);
-  if (level > 1) {
-    place("buyikanbtn_2", "mt.button", 735, 540);
-    place("sellikanbtn_2", "mt.button", 733, 620);
-    place("buyikanbtn_3", "mt.button", 1350, 375, level >= 4);
-    place("sellikanbtn_3", "mt.button", 1350, 455);
-    for (const char* n : {"uangkrgpkn", "wrkrgpkn", "uangkrgobat", "wrkrgobat"})
-      place(n, std::string("mt.notice.") + n, 20, 20);
-  } else {
-    for (const char* h : {"tutikan", "tutpakan", "tutisipakan", "tutkasihpakan", "tutjualikan"})
-      place(h, "mt.holder", 20, 20);
-  }
-  place("gameover", "mt.gameover", 20, 20);
-  place("daymc", "mt.daymc", 20, 20);
-  if (level >= 3) place("goal2", "mt.goal2");
-  place("belipakanmc", kinds::feedTruck(level), 0, 0);
-  place("beliobatmc", kinds::medicineTruck(level), 0, 0);
-  for (int p = 1; p <= ponds; ++p) {
-    const std::string& s = suffixes[p - 1];
-    place("beliikanmc" + s, kinds::fishTruck(level, p), 0, 0);
-    place("jualiikanmc" + s, kinds::fishSale(level, p), 0, 0);
-  }
-  place("sukses", kinds::resultPanel(level), 800, 450);
-  farm.stopAt(1, [ponds](Clip& c) {
-    auto opens = [&c](const std::string& button, const std::string& dialog) {
-      c.child(button).onClick([r = c.ref(), dialog] {
-        if (Clip* f = r.get()) f->child(dialog).play();
-      });
-    };
-    opens("buypakanbtn", "belipakanmc");
-    opens("buyobatbtn", "beliobatmc");
-    for (int p = 1; p <= ponds; ++p) {
-      std::string s = p == 1 ? "" : "_" + std::to_string(p);
-      opens("buyikanbtn" + s, "beliikanmc" + s);
-      opens("sellikanbtn" + s, "jualiikanmc" + s);
-    }
-  });
-  lib.add(farm.build());
 }
 
 class MarketDialogs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    shell::registerKinds(lib);
-    market::registerKinds(lib);
-    addStandIns(lib);
-    for (int level = 1; level <= 6; ++level) addFarm(lib, level);
-    lib.link(false);
-  }
+  void SetUp() override { buildGame(lib); }
 
-  std::string run(const std::string& script) { return ff::testing::runScript(lib, folder, "market", script); }
+  // Runs the script on a fresh game whose farm screen is readied as soon as it opens. Returns ""
+  // when every line held, else the driver's report.
+  std::string run(const std::string& script) {
+    HeadlessGame game(lib, folder.path());
+    Target target = game.target(nullptr);
+    Stage& stage = game.stage;
+    bool readied = false;
+    target.afterStep = [&stage, &readied] {
+      Clip& farm = stage.find("farm");
+      if (readied || farm.isNull()) return;
+      readied = true;
+      showMarketButtons(farm, data::levelOfStep(stage.root().frame()));
+    };
+    std::ostringstream report;
+    Runner runner(target, "market", report);
+    const Outcome outcome = runner.run(parse(script));
+    return outcome == Outcome::Passed ? "" : report.str() + "(outcome " + std::to_string(int(outcome)) + ")";
+  }
 
   KindLibrary lib;
   TempFolder folder;
@@ -260,7 +124,7 @@ expect farm/buyikanbtn_2 x == 735
 expect farm/buyikanbtn_3 visible == false
 expect farm/buyikanbtn_3 x == 1350
 expect farm/kasihobatmc visible == true
-expect farm/daymc/timermc number > 1
+expect farm/daymc/timermc/timerG1txt text == "22"
 )"),
             "");
 }
@@ -471,9 +335,9 @@ set farm/jmluang text "300"
 set farm/jmlobat text "0"
 click farm/buyobatbtn
 until farm/beliobatmc frame == 28
-set farm/daymc/timermc text "0"
+expect farm/daymc/timermc/timerG1txt text == "23"
 seconds 2
-expect farm/daymc/timermc number == 2
+expect farm/daymc/timermc/timerG1txt text == "21"
 drag farm/beliobatmc/obat1 farm/beliobatmc/target1
 drag farm/beliobatmc/obat2 farm/beliobatmc/target1
 drag farm/beliobatmc/obat3 farm/beliobatmc/target1
@@ -521,10 +385,10 @@ expect farm/sellikanbtn visible == false
 expect farm/buangairbtn visible == false
 expect farm/kasihpakanmc visible == false
 expect farm/buyikanbtn_2 x == -100
-set farm/daymc/timermc text "0"
+expect farm/daymc/timermc/timerG1txt text == "24"
 until farm/beliikanmc frame == 28
 seconds 3
-expect farm/daymc/timermc text == "0"
+expect farm/daymc/timermc/timerG1txt text == "24"
 mark
 drag farm/beliikanmc/ikan1 farm/beliikanmc/target1
 expect event "sound.play touch.mp3 loops=1 volume=1"
@@ -558,7 +422,7 @@ expect farm/obatbg visible == true
 expect farm/buyobatbtn visible == true
 expect farm/kasihobatmc visible == true
 seconds 1
-expect farm/daymc/timermc text == "1"
+expect farm/daymc/timermc/timerG1txt text == "23"
 )"),
             "");
 }
@@ -655,11 +519,11 @@ frames 1
 expect farm/beliikanmc_3 frame == 2
 expect farm/beliikanmc_3 playing == false
 expect farm/gameover playing == true
-set farm/daymc/timermc text "0"
+expect farm/daymc/timermc/timerG1txt text == "24"
 seconds 5
 expect farm/beliikanmc_3 frame == 2
 expect farm/gameover frame == 2
-expect farm/daymc/timermc text == "0"
+expect farm/daymc/timermc/timerG1txt text == "24"
 expect farm/kasihpakanmc visible == false
 expect farm/buypakanbtn x == -100
 )"),
@@ -730,7 +594,7 @@ expect farm/buyikanbtn_2 x == 100
 expect farm/sellikanbtn_2 y == -100
 expect farm/sellikanbtn x == -100
 until farm/jualiikanmc frame == 28
-set farm/daymc/timermc text "0"
+expect farm/daymc/timermc/timerG1txt text == "24"
 mark
 drag farm/jualiikanmc/jikan farm/jualiikanmc/target1
 expect event "touch.mp3"
@@ -749,7 +613,7 @@ expect farm/kolam1k100 visible == false
 until farm/jualiikanmc/truckikan frame == 19 max 15
 expect farm/jualiikanmc frame == 28
 until farm/jualiikanmc frame == 1 max 8
-expect farm/daymc/timermc text == "0"
+expect farm/daymc/timermc/timerG1txt text == "24"
 expect farm/sukses/smoney text == "390"
 expect farm/sukses/fmoney text == "752"
 expect farm/sukses/tscore text == "362"
@@ -772,7 +636,7 @@ expect farm/sukses/keepbtn visible == true
 expect farm/kasihobatmc visible == true
 expect farm/buyikanbtn_2 x == 735
 seconds 1
-expect farm/daymc/timermc text == "1"
+expect farm/daymc/timermc/timerG1txt text == "23"
 click farm/sukses/keepbtn
 expect farm/goal2/cprofit text == "362"
 )"),
@@ -835,13 +699,15 @@ drag farm/beliikanmc/ikan2 farm/beliikanmc/target1
 frames 1
 click farm/beliikanmc/uangkurang/okbtn
 until farm/beliikanmc frame == 1 max 10
-expect farm/statlapar frame < 540
-until farm/statlapar frame == 540
+expect farm/statlapar frame < 209
+# Fish in pond 3 keep the farm from bankruptcy when pond 1 dies out with the money spent.
+set farm/jmlikan_3 text "1"
+until farm/statlapar frame == 209 max 100000
 click farm/buyikanbtn_2
 until farm/beliikanmc_2 frame == 28
 expect farm/sellikanbtn x == -100
-set farm/daymc/timermc text "0"
-until farm/statlapar frame == 600
+expect farm/daymc/timermc/timerG1txt text == "24"
+until farm/statlapar frame == 210 max 100000
 expect farm/jualiikanmc frame == 35
 frames 1
 expect farm/jualiikanmc frame == 1
@@ -855,7 +721,7 @@ expect farm/sellikanbtn visible == false
 expect farm/kasihpakanmc visible == true
 expect farm/beliikanmc_2 frame == 28
 seconds 1
-expect farm/daymc/timermc text == "1"
+expect farm/daymc/timermc/timerG1txt text == "23"
 )"),
             "");
 }
@@ -918,7 +784,8 @@ expect farm/tutikan playing == true
 expect farm/statusbg visible == true
 drag farm/beliikanmc/ikan1 farm/beliikanmc/target1
 expect farm/statlapar playing == true
-expect farm/statsakit playing == false
+# The tutorial farm has no sickness holder for its truck to start.
+expect farm/statsakit exists == false
 drag farm/beliikanmc/ikan2 farm/beliikanmc/target1
 drag farm/beliikanmc/ikan3 farm/beliikanmc/target1
 until farm/beliikanmc frame == 1 max 60

@@ -17,7 +17,7 @@ namespace {
 KindLibrary gameWithFaultyButton(std::function<void(Clip& farm)> fault, bool truckChecksMoney = true,
                                  bool bell = false) {
   KindLibrary lib;
-  lib.add(KindBuilder("root").frames(21).stopAt(1).child("farm", "farm", 1, 21).build());
+  lib.add(KindBuilder("root").frames(21).stopsOn(1).child("farm", "farm", 1, 21).build());
   KindBuilder farm("farm");
   farm.child("jmluang", "field", 1, 1, 10, 10)
       .text("100")

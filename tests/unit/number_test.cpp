@@ -63,9 +63,14 @@ TEST(ReadNumberEdges, NeverYieldsAnInfinity) {
   EXPECT_EQ(readNumber("1e-400"), 0.0);
 }
 
-TEST(ReadNumberEdges, EveryComparisonWithANonNumberIsFalse) {
-  double bad = readNumber("12abc");
-  EXPECT_FALSE(bad < 1 || bad > 1 || bad == bad || bad <= 0 || bad >= 0);
+// A field that holds no number stays no number through the game's reckoning: rounded, summed,
+// written and read again, it never turns into a number (such as 0) that a rule could pass on.
+TEST(ReadNumberEdges, ANonNumberStaysOneThroughRoundingWritingAndReading) {
+  const double bad = readNumber("12abc");
+  EXPECT_TRUE(std::isnan(roundHalfUp(bad)));
+  EXPECT_TRUE(std::isnan(roundHalfUp(bad * 0.75 + 0.5)));
+  EXPECT_EQ(formatNumber(roundHalfUp(bad - 150)), "NaN");
+  EXPECT_TRUE(std::isnan(readNumber(formatNumber(bad))));
 }
 
 struct WriteCase {

@@ -22,10 +22,10 @@ struct Placements : ::testing::Test {
   TinyWorld w;
   Clip* parent = nullptr;
   void SetUp() override {
-    w.add(notingKind(w, "kid", 3).stopAt(1));
+    w.add(notingKind(w, "kid", 3).stopsOn(1));
     w.add(notingKind(w, "nest", 1).child("g", "kid", 1, 1));
     KindBuilder p = notingKind(w, "parent", 4);
-    for (int f = 1; f <= 4; ++f) p.stopAt(f);
+    for (int f = 1; f <= 4; ++f) p.stopsOn(f);
     p.child("a", "kid", 1, 4).child("b", "nest", 2, 3).child("c", "kid", 3, 3).child("d", "kid", 1, 1);
     p.child("e", "kid", 2, 2);
     w.add(p);
@@ -109,7 +109,7 @@ TEST_F(Placements, ChildrenPlacedOnlyOnAFrameJumpedOverAreNeverCreated) {
 TEST_F(Placements, TheWrapFromTheLastFrameFollowsTheSameRules) {
   // A playing parent without stops: 1 -> 2 -> 3 -> 4 -> 1.
   TinyWorld v;
-  v.add(notingKind(v, "kid", 2).stopAt(1));
+  v.add(notingKind(v, "kid", 2).stopsOn(1));
   v.add(notingKind(v, "root", 4).child("a", "kid", 1, 4).child("d", "kid", 1, 1).child("z", "kid", 4, 4));
   v.launch();
   Clip& a = v.at("a");
@@ -150,7 +150,7 @@ TEST(PlacementStart, ANewChildStartsFromItsPlacement) {
 TEST(PlacementOrder, ChildrenStandInPlacementOrder) {
   TinyWorld w;
   w.add(KindBuilder("kid"));
-  w.add(KindBuilder("root").frames(2).stopAt(1).stopAt(2).child("under", "kid", 2, 2).child("over", "kid", 1, 2));
+  w.add(KindBuilder("root").frames(2).stopsOn(1).stopsOn(2).child("under", "kid", 2, 2).child("over", "kid", 1, 2));
   w.launch();
   w.at("root").stopAt(2);
   EXPECT_EQ(childNames(w.stage->root()), (Notes{"under", "over"}));

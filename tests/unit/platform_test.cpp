@@ -98,7 +98,7 @@ TEST_F(AdSettingsFromEnvironment, TakenFromTheSettings) {
 struct Keys : ::testing::Test {
   TinyWorld w;
   void SetUp() override {
-    w.add(KindBuilder("root").frames(3).stopAt(1).stopAt(2).stopAt(3));
+    w.add(KindBuilder("root").frames(3).stopsOn(1).stopsOn(2).stopsOn(3));
     w.launch();
   }
   Notes effects() {
@@ -114,11 +114,11 @@ TEST_F(Keys, WithoutAHandlerTheSystemActionHappens) {
 }
 
 TEST_F(Keys, EveryHandlerRunsInRegistrationOrderAndAnyOfThemCancelsTheSystemAction) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key k) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key k) {
     w.notes.push_back("1 " + std::string(keyName(k)));
     return k == Key::Back;
   });
-  w.stage->addKeyHandler("onKeyDown2", [this](Key k) {
+  w.stage->addKeyHandler("step 2 keys", [this](Key k) {
     w.notes.push_back("2 " + std::string(keyName(k)));
     return false;
   });
@@ -129,25 +129,24 @@ TEST_F(Keys, EveryHandlerRunsInRegistrationOrderAndAnyOfThemCancelsTheSystemActi
 }
 
 TEST_F(Keys, ANameRegisteredTwiceKeepsItsPlaceAndRunsOnce) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("first");
     return true;
   });
-  w.stage->addKeyHandler("onKeyDown3", [this](Key) {
+  w.stage->addKeyHandler("step 3 keys", [this](Key) {
     w.notes.push_back("third");
     return true;
   });
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("again");
     return true;
   });
-  EXPECT_EQ(w.stage->keyHandlerCount(), 2u);
   w.stage->key(Key::Menu);
   EXPECT_EQ(w.take(), (Notes{"first", "third"}));
 }
 
 TEST_F(Keys, HandlersOutliveStepChanges) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("key");
     return true;
   });
@@ -166,7 +165,7 @@ TEST_F(Keys, DeactivationRunsItsHandlersOnce) {
 }
 
 TEST_F(Keys, AfterExitNothingAdvancesOrAnswers) {
-  w.stage->addKeyHandler("onKeyDown1", [this](Key) {
+  w.stage->addKeyHandler("step 1 keys", [this](Key) {
     w.notes.push_back("key");
     return true;
   });

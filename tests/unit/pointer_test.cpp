@@ -2,6 +2,8 @@
 // pressed offset kept, and the object under a released clip.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tiny_world.hpp"
 
 using namespace ff;
@@ -85,6 +87,7 @@ TEST_F(Buttons, AButtonHiddenBetweenPressAndReleaseTakesNoClick) {
 struct Dragging : ::testing::Test {
   TinyWorld w;
   std::vector<std::string> drops;  // "<name of target>/<name of its parent>" per release
+  Clip::LookPast lookPast;         // what the drops look past
   void SetUp() override {
     w.add(KindBuilder("picture").look(kHandleBox));
     w.add(KindBuilder("handle").look(kHandleBox).child("pic", "picture", 1, 1).script(1, [this](Clip& c) {
@@ -94,7 +97,7 @@ struct Dragging : ::testing::Test {
       });
       c.onPointerUp([this, &c] {
         c.endCarry();
-        Clip& under = c.zoneUnder();
+        Clip& under = c.zoneUnder(lookPast);
         drops.push_back(under.isNull() ? "nothing" : under.name() + "/" + under.parent().name());
       });
     }));
@@ -150,6 +153,20 @@ TEST_F(Dragging, TheObjectUnderAReleasedClipIsTheTopmostShownOneAtItsCentre) {
     ASSERT_FALSE(drops.empty());
     EXPECT_EQ(drops.back(), c.under) << c.x << "," << c.y;
   }
+}
+
+// A drop told to look past a clip finds what lies below it, and leaves the scene as it was.
+TEST_F(Dragging, ADropLooksPastWhatItIsToldTo) {
+  lookPast = [](const Clip& c) { return c.name() == "target2"; };
+  for (auto [x, y] : {std::pair{880.0, 480.0}, std::pair{940.0, 540.0}}) {
+    Clip& handle = w.at("tray/kmakan");
+    w.stage->press(handle);
+    w.stage->pointerMove(x, y);
+    w.stage->release();
+    handle.setPosition(200, 300);
+  }
+  EXPECT_EQ(drops, (Notes{"pad/target1", "nothing"}));
+  EXPECT_TRUE(w.at("target2").visible());
 }
 
 TEST_F(Dragging, TheDraggedClipAndItsDescendantsAreNeverTheObjectUnderIt) {

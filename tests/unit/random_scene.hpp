@@ -107,7 +107,7 @@ struct RandomScene {
       b.look(box(static_cast<float>(20 + pick(200)), static_cast<float>(20 + pick(200))));
       if (pick(3) == 0) b.button();
       for (int f = 1; f <= frames; ++f) {
-        if (pick(4) == 0) b.stopAt(f);
+        if (pick(4) == 0) b.stopsOn(f);
         if (pick(3) != 0) b.script(f, [this](Clip& c) { act(c); });
       }
       // Children only of later kinds, so that the tree is finite.

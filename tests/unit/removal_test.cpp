@@ -37,8 +37,8 @@ struct Removal : ::testing::Test {
     w.add(KindBuilder("keeper").look(kBox));
     w.add(KindBuilder("root")
               .frames(2)
-              .stopAt(1)
-              .stopAt(2)
+              .stopsOn(1)
+              .stopsOn(2)
               .child("holder", "holder", 1, 1, 100, 100)
               .child("keeper", "keeper", 1, 2, 600, 600));
     w.launch();
@@ -115,7 +115,7 @@ TEST_F(Removal, ARemovedButtonTakesNoClick) {
   TinyWorld v;
   int clicks = 0;
   v.add(KindBuilder("btn").button().look(kBox).script(1, [&](Clip& c) { c.onClick([&] { ++clicks; }); }));
-  v.add(KindBuilder("root").frames(2).stopAt(1).stopAt(2).child("btn", "btn", 1, 1, 10, 10));
+  v.add(KindBuilder("root").frames(2).stopsOn(1).stopsOn(2).child("btn", "btn", 1, 1, 10, 10));
   v.launch();
   Clip& btn = v.at("btn");
   ASSERT_TRUE(v.stage->click(btn));
@@ -141,7 +141,7 @@ TEST_F(Removal, AClipOfTheRemovedTreeNeverAdvancesAgain) {
   TinyWorld v;
   v.add(notingKind(v, "anim", 5));
   v.add(KindBuilder("box").child("anim", "anim", 1, 1));
-  v.add(KindBuilder("root").frames(2).stopAt(2).child("box", "box", 1, 1));
+  v.add(KindBuilder("root").frames(2).stopsOn(2).child("box", "box", 1, 1));
   v.launch();
   v.take();
   // The root leaves frame 1 in the same pass, before the animation's turn.

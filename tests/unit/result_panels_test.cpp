@@ -49,7 +49,7 @@ class ResultPanels : public ::testing::Test {
         farm.child("sukses2", kinds::finalResult(level), 1, 1, 800, 450);
       }
       farm.child("harvestbtn", "test.button", 1, 1, 1500, 20);
-      farm.stopAt(1, [](Clip& c) {
+      farm.stopsOn(1, [](Clip& c) {
         c.child("harvestbtn").onClick([&c] {
           Clip& panel = c.child("sukses");
           panel.child("smoney").setText(c.child("nexts").text());

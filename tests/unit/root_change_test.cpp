@@ -40,9 +40,9 @@ struct RootChange : ::testing::Test {
     w.add(KindBuilder("farm").child("money", "field", 1, 1).text("1000"));
     w.add(KindBuilder("root")
               .frames(3)
-              .stopAt(1)
-              .stopAt(2)
-              .stopAt(3)
+              .stopsOn(1)
+              .stopsOn(2)
+              .stopsOn(3)
               .child("menu", "menu", 1, 1)
               .child("farm", "farm", 2, 2));
     w.launch();

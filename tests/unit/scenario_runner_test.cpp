@@ -21,7 +21,7 @@ class TinyGame : public ::testing::Test {
   void SetUp() override {
     lib.add(KindBuilder("root")
                 .frames(5)
-                .stopAt(5)
+                .stopsOn(5)
                 .child("play", "btn", 1, 5, 100, 100)
                 .child("ghost", "btn", 1, 5, 300, 100)
                 .hidden()

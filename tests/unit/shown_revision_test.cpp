@@ -20,13 +20,13 @@ const Look kBox = box(40, 40);
 struct ShownRevision {
   TinyWorld w;
   ShownRevision() {
-    w.add(KindBuilder("card").frames(3).stopAt(1).look(kBox).textField("7"));
+    w.add(KindBuilder("card").frames(3).stopsOn(1).look(kBox).textField("7"));
     w.add(KindBuilder("shelf").look(kBox).child("inner", "card", 1, 1));
     w.add(KindBuilder("spinner").frames(2).look(kBox));
     w.add(KindBuilder("slip").look(kBox));
-    w.add(KindBuilder("tray").frames(2).stopAt(1).look(kBox).child("slip", "slip", 1, 1));
+    w.add(KindBuilder("tray").frames(2).stopsOn(1).look(kBox).child("slip", "slip", 1, 1));
     w.add(KindBuilder("root")
-              .stopAt(1)
+              .stopsOn(1)
               .child("card", "card", 1, 1, 10, 20)
               .child("shelf", "shelf", 1, 1)
               .hidden()

@@ -16,7 +16,7 @@ struct ThreeFrames : ::testing::Test {
   TinyWorld w;
   Clip* clip = nullptr;
   void SetUp() override {
-    w.add(notingKind(w, "three", 3).stopAt(1));
+    w.add(notingKind(w, "three", 3).stopsOn(1));
     w.add(KindBuilder("root").child("clip", "three", 1, 1));
     w.launch();
     clip = &w.at("clip");
@@ -123,15 +123,15 @@ TEST_F(ThreeFrames, HiddenClipsKeepAdvancing) {
   EXPECT_EQ(clip->frame(), 3);
 }
 
-// Go to and play is playing before the landed script runs; a stop there wins.
-TEST(GotoAndPlay, SetsPlayingBeforeTheLandedScript) {
+// playFrom is playing before the landed script runs; a stop there wins.
+TEST(PlayFrom, SetsPlayingBeforeTheLandedScript) {
   TinyWorld w;
   std::vector<bool> seen;
   w.add(KindBuilder("clip")
             .frames(3)
-            .stopAt(1)
+            .stopsOn(1)
             .script(2, [&](Clip& c) { seen.push_back(c.playing()); })
-            .stopAt(3, [&](Clip& c) { seen.push_back(c.playing()); }));
+            .stopsOn(3, [&](Clip& c) { seen.push_back(c.playing()); }));
   w.add(KindBuilder("root").child("clip", "clip", 1, 1));
   w.launch();
   Clip& clip = w.at("clip");

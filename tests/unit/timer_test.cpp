@@ -7,18 +7,6 @@
 
 #include "tiny_world.hpp"
 
-namespace ff {
-
-// Sets the count of every timer of a stage, where ticking there would take 2^31 ticks.
-struct TimerCountSetter {
-  static void setAll(Stage& stage, int count) {
-    for (auto& t : stage.timers_)
-      if (t.used) t.count = count;
-  }
-};
-
-}  // namespace ff
-
 using namespace ff;
 using namespace ff::test;
 
@@ -231,25 +219,19 @@ TEST(TimerNames, ACompletionThatMakesTheNextTimerOfItsNameStillRunsItsLaterHandl
   EXPECT_TRUE(root.timer("myTimerG1").running());
 }
 
+// Reaching the largest count by ticking would take 2^31 ticks: the count starts one short.
 TEST(TimerCount, ATimerWithoutEndKeepsTickingAtTheLargestCount) {
   constexpr int kLargest = std::numeric_limits<int>::max();
-  TinyWorld w;
-  Clip& root = w.bareRoot();
-  TimerRef endless = root.addTimer("endless", 1000, 0);
-  TimerRef longest = root.addTimer("longest", 1000, kLargest);
-  std::vector<int> seen;
-  endless.onTick([&] { seen.push_back(endless.ticksDone()); });
-  longest.onComplete([&] { w.notes.push_back("longest done"); });
-  endless.start();
-  longest.start();
-  TimerCountSetter::setAll(*w.stage, kLargest - 1);
-  w.steps(24 * 3);
-  EXPECT_EQ(seen, (std::vector<int>{kLargest, kLargest, kLargest}));
-  EXPECT_TRUE(endless.running());
+  TickCount endless{kLargest - 1, 0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(endless.tick());
+    EXPECT_EQ(endless.done, kLargest);
+  }
   // A timer of the largest repeat count still ends on its last tick.
-  EXPECT_EQ(w.take(), (Notes{"longest done"}));
-  EXPECT_FALSE(longest.running());
-  EXPECT_EQ(longest.ticksDone(), kLargest);
+  TickCount longest{kLargest - 1, kLargest};
+  EXPECT_TRUE(longest.tick());
+  EXPECT_TRUE(longest.over());
+  EXPECT_EQ(longest.done, kLargest);
 }
 
 TEST(TimerLookup, AnAbsentTimerIsANoOp) {

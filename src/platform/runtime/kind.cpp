@@ -31,7 +31,7 @@ KindBuilder& KindBuilder::script(int frame, Script s) {
   return *this;
 }
 
-KindBuilder& KindBuilder::stopAt(int frame, Script s) {
+KindBuilder& KindBuilder::stopsOn(int frame, Script s) {
   return script(frame, [after = std::move(s)](Clip& c) {
     c.stop();
     if (after) after(c);

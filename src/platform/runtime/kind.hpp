@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ namespace ff {
 
 class Clip;
 using Script = std::function<void(Clip&)>;
+
+// One address per type: what typed state and a kind's source are told apart by.
+template <class T>
+const void* typeTag() {
+  static const char tag = 0;
+  return &tag;
+}
 
 // How a clip looks on the desktop. The box is in the clip's own coordinates; the picture
 // names a drawing routine of the renderer, which may also look at the clip's current frame.
@@ -49,6 +57,15 @@ class ClipKind {
   bool button = false;
   bool textField = false;
   std::string startText;
+  // What the kind was built from, for the code that meets its clips (see builtFrom).
+  std::shared_ptr<const void> source;
+  const void* sourceType = nullptr;
+
+  // The T the kind was built from; nullptr for a kind built from anything else or from nothing.
+  template <class T>
+  const T* builtFrom() const {
+    return sourceType == typeTag<T>() ? static_cast<const T*>(source.get()) : nullptr;
+  }
 
   const Script* scriptAt(int frame) const {
     if (frame < 1 || frame > static_cast<int>(scripts.size())) return nullptr;
@@ -63,8 +80,9 @@ class KindBuilder {
   explicit KindBuilder(std::string id);
   KindBuilder& frames(int count);
   KindBuilder& script(int frame, Script s);
-  // Stops on the frame (and runs s afterwards when given).
-  KindBuilder& stopAt(int frame, Script s = {});
+  // The clip stops when it enters the frame (and then runs s when given). Not Clip::stopAt,
+  // which sends a clip to a frame and stops it there.
+  KindBuilder& stopsOn(int frame, Script s = {});
   KindBuilder& child(std::string name, std::string kindId, int first, int last, double x = 0, double y = 0);
   KindBuilder& child(Placement p);
   // Tweaks of the last placement added.
@@ -74,8 +92,14 @@ class KindBuilder {
   KindBuilder& look(Look l);
   KindBuilder& button();
   KindBuilder& textField(std::string startText = "");
+  // Keeps what the kind is built from with it (ClipKind::builtFrom).
+  template <class T>
+  KindBuilder& builtFrom(std::shared_ptr<const T> source) {
+    kind_.sourceType = typeTag<T>();
+    kind_.source = std::move(source);
+    return *this;
+  }
   ClipKind build();  // moves the kind out; the builder is spent
-  ClipKind& raw() { return kind_; }
 
  private:
   ClipKind kind_;

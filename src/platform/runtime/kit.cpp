@@ -18,7 +18,7 @@ void addTextFieldKind(KindLibrary& library, std::string id, Look look, std::stri
 
 KindBuilder& hiddenUntilPlayed(KindBuilder& b, int frames, Script atEnd) {
   b.frames(frames);
-  b.stopAt(1, [](Clip& c) { c.setVisible(false); });
+  b.stopsOn(1, [](Clip& c) { c.setVisible(false); });
   b.script(2, [](Clip& c) { c.setVisible(true); });
   b.script(frames, [atEnd = std::move(atEnd)](Clip& c) {
     c.stopAt(1);

@@ -43,7 +43,7 @@ void TimerRef::start() const {
   if (!stage_) return;
   auto* t = stage_->slot(index_, generation_);
   if (!t) return;
-  if (!t->running && !(t->repeat > 0 && t->count >= t->repeat)) {
+  if (!t->running && !t->ticks.over()) {
     t->running = true;
     t->due = stage_->now_ + t->delay;
     t->startSeq = ++stage_->startSeq_;
@@ -63,7 +63,7 @@ void TimerRef::reset() const {
   if (!stage_) return;
   if (auto* t = stage_->slot(index_, generation_)) {
     t->running = false;
-    t->count = 0;
+    t->ticks.done = 0;
   }
 }
 
@@ -74,12 +74,12 @@ bool TimerRef::running() const {
 
 int TimerRef::ticksDone() const {
   auto* t = stage_ ? stage_->slot(index_, generation_) : nullptr;
-  return t ? t->count : 0;
+  return t ? t->ticks.done : 0;
 }
 
 int TimerRef::tickLimit() const {
   auto* t = stage_ ? stage_->slot(index_, generation_) : nullptr;
-  return t ? t->repeat : 0;
+  return t ? t->ticks.limit : 0;
 }
 
 void TimerRef::onTick(std::function<void()> handler) const {
@@ -278,7 +278,7 @@ TimerRef Clip::addTimer(std::string_view name, double delayMs, int tickLimit) {
   for (auto it = timers_.rbegin(); it != timers_.rend(); ++it) {
     if (it->name != name) continue;
     const Stage::TimerSlot* old = stage_->slot(it->index, it->generation);
-    if (old && (old->running || old->repeat <= 0 || old->count < old->repeat)) break;
+    if (old && (old->running || !old->ticks.over())) break;
     // One whose last handlers are running now goes once they have all run.
     if (old && old->firing)
       stage_->slot(it->index, it->generation)->retired = true;
@@ -320,7 +320,6 @@ void Clip::onPointerUp(std::function<void()> handler) {
   handlers_.release = std::move(handler);
 }
 
-bool Clip::hasClickHandler() const { return static_cast<bool>(handlers_.click); }
 bool Clip::hasPressHandler() const { return static_cast<bool>(handlers_.press); }
 
 void Clip::beginCarry() {
@@ -337,12 +336,12 @@ void Clip::endCarry() {
   stage_->noteShown(*this);
 }
 
-Clip& Clip::zoneUnder() const {
+Clip& Clip::zoneUnder(const LookPast& lookPast) const {
   if (!alive_ || stage_->cancellingPress_) return stage_->nullClip();
   Rect b = stage_->bounds(*this);
   double px = b.empty() ? stage_->globalX(*this) : b.cx();
   double py = b.empty() ? stage_->globalY(*this) : b.cy();
-  Clip* hit = stage_->topmostAt(px, py, this);
+  Clip* hit = stage_->topmostAt(px, py, this, lookPast);
   return hit ? *hit : stage_->nullClip();
 }
 
@@ -512,8 +511,7 @@ void Stage::fireDueTimers() {
     }
     if (!next) return;
     uint32_t generation = next->generation;
-    if (next->count < std::numeric_limits<int>::max()) next->count += 1;
-    bool finished = next->repeat > 0 && next->count >= next->repeat;
+    const bool finished = next->ticks.tick();
     if (finished)
       next->running = false;
     else
@@ -592,8 +590,7 @@ TimerRef Stage::newTimer(Clip& owner, double delayMs, int repeat) {
   t.owner = &owner;
   double units = std::isfinite(delayMs) && delayMs > 0 ? std::round(delayMs * kUnitsPerMs) : 0.0;
   t.delay = std::max<int64_t>(1, static_cast<int64_t>(std::min(units, 1e15)));
-  t.repeat = repeat;
-  t.count = 0;
+  t.ticks = TickCount{0, repeat};
   t.due = 0;
   t.startSeq = 0;
   return TimerRef(this, index, t.generation);
@@ -633,19 +630,20 @@ Rect Stage::bounds(const Clip& c) const {
   return r;
 }
 
-Clip* Stage::hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude) const {
-  if (!c.visible_ || &c == exclude) return nullptr;
+Clip* Stage::hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude,
+                 const Clip::LookPast& lookPast) const {
+  if (!c.visible_ || &c == exclude || (lookPast && lookPast(c))) return nullptr;
   double ox = originX + c.x_, oy = originY + c.y_;
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it)
-    if (Clip* h = hit(**it, ox, oy, px, py, exclude)) return h;
+    if (Clip* h = hit(**it, ox, oy, px, py, exclude, lookPast)) return h;
   const Look& l = c.kind_->look;
   if (l.hasBox() && Rect{ox + l.ox, oy + l.oy, l.w, l.h}.contains(px, py)) return &c;
   return nullptr;
 }
 
-Clip* Stage::topmostAt(double x, double y, const Clip* exclude) const {
+Clip* Stage::topmostAt(double x, double y, const Clip* exclude, const Clip::LookPast& lookPast) const {
   if (!root_) return nullptr;
-  return hit(*root_, 0, 0, x, y, exclude);
+  return hit(*root_, 0, 0, x, y, exclude, lookPast);
 }
 
 bool Stage::clickable(const Clip& button) const {

@@ -15,12 +15,14 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/runtime/kind.hpp"
 #include "platform/runtime/platform.hpp"
+#include "platform/runtime/tick_count.hpp"
 
 namespace ff {
 
@@ -46,7 +48,7 @@ class TimerRef {
  public:
   TimerRef() = default;
   TimerRef(Stage* stage, uint32_t index, uint32_t generation) : stage_(stage), index_(index), generation_(generation) {}
-  bool valid() const;
+  bool valid() const;  // still names a timer (the tests' way to see a discard)
   // Start on a stopped timer runs its remaining ticks, the first a full delay later; start on a
   // running or finished timer does nothing. Stop keeps the count.
   void start() const;
@@ -140,6 +142,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Small per-instance numbers that the game keeps beside a clip's texts.
   double var(std::string_view name, double fallback = kNaN) const;
   void setVar(std::string_view name, double value);
+  // The clip's own state of type T, made value-initialised on first use; it goes with the clip.
+  // A clip holds one state: asking it for one of another type is a fault (std::logic_error).
+  template <class T>
+  T& state();
 
   // Timers owned by this clip; removing the clip discards them. A new timer under the name of
   // a finished one replaces it (handles to the finished one then do nothing); a timer still
@@ -151,13 +157,14 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void onClick(std::function<void()> handler);
   void onPointerDown(std::function<void()> handler);
   void onPointerUp(std::function<void()> handler);
-  bool hasClickHandler() const;
   bool hasPressHandler() const;
   void beginCarry();
   void endCarry();
   // The topmost shown display object under the centre of this clip, this clip and its
-  // descendants excluded; the null clip when there is none or the press was cancelled.
-  Clip& zoneUnder() const;
+  // descendants excluded, and so is every clip that lookPast answers true for, with its
+  // descendants; the null clip when there is none or the press was cancelled.
+  using LookPast = std::function<bool(const Clip&)>;
+  Clip& zoneUnder(const LookPast& lookPast = {}) const;
 
  private:
   friend class Stage;
@@ -193,6 +200,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   uint32_t enterSeq_ = 0;
   Handlers handlers_;  // kept in the clip: setting one with a small closure allocates nothing
   std::vector<Var> vars_;
+  std::shared_ptr<void> state_;
+  const void* stateType_ = nullptr;
   std::vector<NamedTimer> timers_;
 };
 
@@ -230,13 +239,12 @@ class Stage {
   Clip& nullClip() const { return *null_; }
   Clip& find(std::string_view path) const;  // from the root; "root" or "" is the root itself
   Platform& platform() const { return platform_; }
-  const KindLibrary& library() const { return library_; }
 
   // Geometry, in stage coordinates.
   double globalX(const Clip& c) const;
   double globalY(const Clip& c) const;
   Rect bounds(const Clip& c) const;  // the clip and its shown descendants, in stage coordinates
-  Clip* topmostAt(double x, double y, const Clip* exclude = nullptr) const;
+  Clip* topmostAt(double x, double y, const Clip* exclude = nullptr, const Clip::LookPast& lookPast = {}) const;
 
   // Input, handled between steps.
   bool clickable(const Clip& button) const;
@@ -256,7 +264,6 @@ class Stage {
   // A key handler returns true when it cancels the system's own action.
   void addKeyHandler(std::string name, std::function<bool(Key)> handler);
   void addDeactivateHandler(std::string name, std::function<void()> handler);
-  size_t keyHandlerCount() const { return keyHandlers_.size(); }
   void exitApp();
 
   // Watching the game (the driver's random play): told just before a frame script, a timer
@@ -266,7 +273,6 @@ class Stage {
  private:
   friend class Clip;
   friend class TimerRef;
-  friend struct TimerCountSetter;  // the tests' way to a count that takes 2^31 ticks to reach
   struct TimerSlot {
     uint32_t generation = 1;
     bool used = false;
@@ -275,8 +281,7 @@ class Stage {
     bool retired = false;  // replaced by a timer of its name: discarded once its handlers ran
     Clip* owner = nullptr;
     int64_t delay = 0;
-    int repeat = 0;
-    int count = 0;  // a timer without end stays at the largest count once it got there
+    TickCount ticks;
     int64_t due = 0;
     uint64_t startSeq = 0;
     // Each handler is kept in a box of its own, so that it stays where it is while it runs even
@@ -313,7 +318,8 @@ class Stage {
   const TimerSlot* slot(uint32_t index, uint32_t generation) const;
   TimerRef newTimer(Clip& owner, double delayMs, int repeat);
   void discardTimer(uint32_t index, uint32_t generation);
-  Clip* hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude) const;
+  Clip* hit(Clip& c, double originX, double originY, double px, double py, const Clip* exclude,
+            const Clip::LookPast& lookPast) const;
 
   const KindLibrary& library_;
   Platform& platform_;
@@ -346,5 +352,16 @@ class Stage {
     if (actWatcher_) actWatcher_(c);
   }
 };
+
+template <class T>
+T& Clip::state() {
+  if (!state_) {
+    state_ = std::make_shared<T>();
+    stateType_ = typeTag<T>();
+  } else if (stateType_ != typeTag<T>()) {
+    throw std::logic_error("a clip of " + kind_->id + " asked for a state of another type");
+  }
+  return *static_cast<T*>(state_.get());
+}
 
 }  // namespace ff

@@ -21,7 +21,7 @@ class BackdropCover : public sdltest::SoftwareStage {
                  .child("sky", "sky", 1, 1)
                  .child("square", "square", 1, 1, 0, 300)
                  .child("cover", "cover", 1, 1)
-                 .stopAt(1)
+                 .stopsOn(1)
                  .build());
     start();
   }

@@ -40,11 +40,11 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
                  .build());
     lib_.add(KindBuilder("truck")
                  .frames(19)
-                 .stopAt(1)
-                 .stopAt(2)
-                 .stopAt(3)
-                 .stopAt(4)
-                 .stopAt(19)
+                 .stopsOn(1)
+                 .stopsOn(2)
+                 .stopsOn(3)
+                 .stopsOn(4)
+                 .stopsOn(19)
                  .look(Look{-260, -100, 520, 200, pictures::kTruck, 0xD9534FFF, "", 0})
                  .build());
     lib_.add(KindBuilder("zone.area")
@@ -59,8 +59,8 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
       lib_.add(
           KindBuilder(id)
               .frames(data::kExitFrame)
-              .stopAt(data::kIdleFrame)
-              .stopAt(data::kArmedFrame)
+              .stopsOn(data::kIdleFrame)
+              .stopsOn(data::kArmedFrame)
               .child("truckikan", "truck", data::kEntryFrame, data::kExitFrame, data::kTruckSpot.x, data::kTruckSpot.y)
               .child("target1", "zone", data::kEntryFrame, data::kExitFrame, data::kDropZoneSpot.x,
                      data::kDropZoneSpot.y)
@@ -71,7 +71,7 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
       b.child("", pond > data::farmLevel(level).buildable ? "plot.closed" : "plot", 1, 1, data::pondLayout(pond).site.x,
               data::pondLayout(pond).site.y);
     for (const auto& [name, id] : dialogs) b.child(name, id, 1, 1);
-    lib_.add(b.stopAt(1).build());
+    lib_.add(b.stopsOn(1).build());
     start(kinds::farmScreen(level));
   }
   // A root holding the grass and the clips given (name, kind, x, y).
@@ -79,7 +79,7 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
     KindBuilder root("root");
     root.child("", "grass", 1, 1);
     for (const auto& [name, kind, x, y] : clips) root.child(name, kind, 1, 1, x, y);
-    lib_.add(root.stopAt(1).build());
+    lib_.add(root.stopsOn(1).build());
     start();
   }
   Clip& find(const std::string& path) { return stage_->find(path); }
@@ -140,8 +140,8 @@ TEST_F(FarmPicturesTest, DialogTitlesNameWhatTheySellAndThePondOnlyOnFarmsOfMany
   };
   for (const Case& c : cases) {
     KindLibrary lib;
-    lib.add(KindBuilder(c.id).frames(data::kExitFrame).stopAt(1).stopAt(data::kArmedFrame).build());
-    lib.add(KindBuilder(kinds::farmScreen(c.level)).child("dialog", c.id, 1, 1).stopAt(1).build());
+    lib.add(KindBuilder(c.id).frames(data::kExitFrame).stopsOn(1).stopsOn(data::kArmedFrame).build());
+    lib.add(KindBuilder(kinds::farmScreen(c.level)).child("dialog", c.id, 1, 1).stopsOn(1).build());
     lib.link();
     HeadlessPlatform platform{"/nonexistent"};
     Stage stage(lib, platform.platform);
@@ -192,7 +192,7 @@ TEST_F(FarmPicturesTest, PartsOfPlotsTheLevelNeverBuildsAreDrawnFaint) {
     KindBuilder b(kinds::farmScreen(levels[i]));
     for (const char* holder : {"statlapar", "statair", "statsakit_2", "statsakit_3"}) b.child(holder, "holder", 1, 1);
     b.child("daymc", "dial", 1, 1);
-    lib.add(b.stopAt(1).build());
+    lib.add(b.stopsOn(1).build());
     lib.link();
     HeadlessPlatform platform{"/nonexistent"};
     Stage stage(lib, platform.platform);
@@ -257,7 +257,7 @@ TEST_F(FarmPicturesTest, TheBannerStripLeavesANoticesButtonUncovered) {
 }
 
 TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimTheScreenBehindThem) {
-  lib_.add(KindBuilder("exit").frames(3).stopAt(1).stopAt(2).stopAt(3).build());
+  lib_.add(KindBuilder("exit").frames(3).stopsOn(1).stopsOn(2).stopsOn(3).build());
   rootWith({{data::kQuitDialog, "exit", 0, 0}, {data::kLeaveDialog, "exit", 0, 0}});
   const Pixel open = at(100, 800);
   for (const data::ExitDialog& d : data::kExitDialogs) {

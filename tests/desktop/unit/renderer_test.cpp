@@ -18,7 +18,7 @@ class RendererTest : public sdltest::SoftwareStage {
     lib_.add(KindBuilder("root")
                  .child("box", "square", 1, 1, 100, 100)
                  .child("money", "field", 1, 1, 600, 100)
-                 .stopAt(1)
+                 .stopsOn(1)
                  .build());
     start();
   }

@@ -27,13 +27,14 @@ class StillPictureTest : public ::testing::Test {
     lib_.add(KindBuilder("panel").look(Look{0, 0, 300, 120, pictures::kPanel, 0, "Pond status", 24}).build());
     lib_.add(KindBuilder("zone").look(Look{0, 0, 240, 180, pictures::kDropZone, 0, "Drop here", 0}).build());
     lib_.add(KindBuilder("btn").button().look(Look{0, 0, 90, 60, pictures::kButton, 0, "Fill", 0}).build());
-    lib_.add(KindBuilder("gauge").frames(5).stopAt(1).look(Look{0, 0, 60, 80, pictures::kGauge, 0, "Feed", 0}).build());
+    lib_.add(
+        KindBuilder("gauge").frames(5).stopsOn(1).look(Look{0, 0, 60, 80, pictures::kGauge, 0, "Feed", 0}).build());
     lib_.add(KindBuilder("root")
                  .child("panel", "panel", 1, 1, 100, 100)
                  .child("zone", "zone", 1, 1, 500, 100)
                  .child("btn", "btn", 1, 1, 900.5, 130.25)
                  .child("gauge", "gauge", 1, 1, 1100, 100)
-                 .stopAt(1)
+                 .stopsOn(1)
                  .build());
     lib_.link();
     stage_ = std::make_unique<Stage>(lib_, headless_.platform);
