@@ -132,6 +132,11 @@ int main(int argc, char** argv) {
     return 2;
 #endif
   }
+  // A best score that could not be stored is tried once more; one that still cannot is named.
+  options.atQuit = [](ff::SlotStore& slots) {
+    for (const std::string& line : ff::storeUnsavedScoresAtQuit(slots))
+      std::fprintf(stderr, "fishfarm: quitting: %s\n", line.c_str());
+  };
   ff::KindLibrary library;
   if (gallery) {
     // Nothing on the board moves: asked for its picture alone, it draws one frame and ends.

@@ -289,6 +289,9 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
     Runner runner(std::move(t), path, report);
     outcome = runner.run(script);
   }
+  // The run's end is the game's quit: a best score it could not store is tried once more.
+  for (const std::string& line : storeUnsavedScoresAtQuit(game.platform.slots))
+    report << program_invocation_short_name << ": quitting: " << line << "\n";
   if (atEnd) atEnd(game.stage);
   return outcome;
 }
