@@ -5,15 +5,14 @@
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "game.hpp"
 
@@ -260,23 +259,48 @@ Target HeadlessGame::target(std::ostream* trace) {
   return t;
 }
 
+bool readScenarioFile(const std::string& path, std::string& text, std::string& why) {
+  text.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::string("cannot read the file: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    why = "this is a folder, not a scenario file";
+    return false;
+  }
+  char buffer[1 << 16];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::string("cannot read the file: ") + std::strerror(errno);
+      break;
+    }
+    if (n == 0) break;
+    if (text.size() + size_t(n) > kMaxScenarioBytes) {
+      why = "the file is larger than " + std::to_string(kMaxScenarioBytes >> 20) + " MiB, the most a scenario may be";
+      break;
+    }
+    text.append(buffer, size_t(n));
+  }
+  ::close(fd);
+  if (!why.empty()) text.clear();
+  return why.empty();
+}
+
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
                 std::ostream& report, std::ostream* trace, std::ostream& out,
                 const std::function<void(Stage&)>& afterStep, const std::function<void(Stage&)>& atEnd) {
-  // A folder opens and reads as nothing at all: it would pass as an empty scenario.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    report << path << ": error: this is a folder, not a scenario file\n";
+  std::string text, why;
+  if (!readScenarioFile(path, text, why)) {
+    report << path << ": error: " << why << "\n";
     return Outcome::Broken;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    report << path << ": error: cannot read the file\n";
-    return Outcome::Broken;
-  }
-  Scenario script = parse(text.str());
+  Scenario script = parse(text);
   HeadlessGame game(library, dataFolder);
   Target t = game.target(trace);
   t.dump = &out;

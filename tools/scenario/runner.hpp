@@ -77,7 +77,13 @@ struct HeadlessGame {
   Target target(std::ostream* trace);
 };
 
-// Reads a file and runs it on a fresh headless game. A missing file is Broken.
+// The most a scenario file may hold: a replay of more than a million random events.
+constexpr size_t kMaxScenarioBytes = size_t(64) << 20;
+// Reads a whole scenario file. Returns false, with why saying what went wrong, for a file that
+// is missing, a folder, larger than kMaxScenarioBytes, or whose reading failed at any point.
+bool readScenarioFile(const std::string& path, std::string& text, std::string& why);
+
+// Reads a file and runs it on a fresh headless game. A file that cannot be read is Broken.
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
                 std::ostream& report, std::ostream* trace, std::ostream& out,
                 const std::function<void(Stage&)>& afterStep = {}, const std::function<void(Stage&)>& atEnd = {});
