@@ -112,10 +112,8 @@ Outcome Runner::runUntil(const Command& c) {
   }
 }
 
-Outcome Runner::runCommand(const Command& c) {
+Outcome Runner::runSetUp(const Command& c) {
   using K = Command::Kind;
-  Stage& stage = *t_.stage;
-  if (c.isSetUp() && stage.launched()) return broken(c.line, "set-up lines (slot, seed, random) come before launch");
   switch (c.kind) {
     case K::Slot:
       if (!t_.presets) return broken(c.line, "this run cannot preset slots");
@@ -130,101 +128,127 @@ Outcome Runner::runCommand(const Command& c) {
       if (!t_.random) return broken(c.line, "this run cannot feed the random source");
       for (double v : c.values) t_.random->queue(v);
       return Outcome::Passed;
-    case K::Launch:
-      if (stage.launched()) return broken(c.line, "the game is already launched");
-      stage.launch();
-      if (!stage.launched()) return broken(c.line, "the game has no root sequence");
-      afterInput();
-      return Outcome::Passed;
-    case K::Mark: t_.log->mark(); return Outcome::Passed;
-    case K::Expect: {
-      Verdict v = evaluate(c.check, CheckContext{stage, *t_.log, t_.stored});
-      if (v.holds()) return Outcome::Passed;
-      if (v.kind == Verdict::Kind::Broken) return broken(c.line, v.saw);
-      return fail(c.line, c.check.source, v.saw);
-    }
-    case K::Dump: {
-      Outcome o = Outcome::Passed;
+    default: return Outcome::Passed;
+  }
+}
+
+Outcome Runner::runLaunch(const Command& c) {
+  Stage& stage = *t_.stage;
+  if (stage.launched()) return broken(c.line, "the game is already launched");
+  stage.launch();
+  if (!stage.launched()) return broken(c.line, "the game has no root sequence");
+  afterInput();
+  return Outcome::Passed;
+}
+
+Outcome Runner::runExpect(const Command& c) {
+  Verdict v = evaluate(c.check, CheckContext{*t_.stage, *t_.log, t_.stored});
+  if (v.holds()) return Outcome::Passed;
+  if (v.kind == Verdict::Kind::Broken) return broken(c.line, v.saw);
+  return fail(c.line, c.check.source, v.saw);
+}
+
+Outcome Runner::runDump(const Command& c) {
+  Outcome o = Outcome::Passed;
+  Clip* at = need(c.line, c.path, o);
+  if (at) dumpJson(*t_.stage, *at, t_.dump ? *t_.dump : report_);
+  return o;
+}
+
+Outcome Runner::runClick(const Command& c) {
+  Stage& stage = *t_.stage;
+  // A player cannot click a button that is not there: a failed check, not a broken script.
+  Clip* b = resolve(stage, c.path);
+  if (!b) return fail(c.line, c.path + " clickable", "no such clip");
+  std::string why = whyNotClickable(stage, *b);
+  if (!why.empty()) return fail(c.line, c.path + " clickable", why);
+  stage.click(*b);
+  afterInput();
+  return Outcome::Passed;
+}
+
+// press HANDLE, and for a drag: carry it to the centre of the zone and release it there.
+Outcome Runner::runPressOrDrag(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  Outcome o = Outcome::Passed;
+  Clip* handle = need(c.line, c.path, o);
+  if (!handle) return o;
+  if (c.kind == K::Drag && !need(c.line, c.path2, o)) return o;
+  if (!stage.press(*handle)) {
+    afterInput();
+    return fail(c.line, c.path + " to take a press",
+                handle->shownOnScreen() ? std::string("nothing that takes presses") : std::string("hidden"));
+  }
+  afterInput();
+  if (c.kind == K::Press) return o;
+  Clip* zone = resolve(stage, c.path2);
+  if (!zone) {
+    stage.release();
+    afterInput();
+    return fail(c.line, c.path2 + " to exist after the press", "it dropped by the press");
+  }
+  moveToCentre(*zone);
+  stage.release();
+  afterInput();
+  return o;
+}
+
+Outcome Runner::runSet(const Command& c) {
+  Outcome o = Outcome::Passed;
+  Clip* field = need(c.line, c.path, o);
+  if (!field) return o;
+  if (!field->kind().textField) return broken(c.line, c.path + " is not a text field");
+  field->setText(c.text);
+  afterInput();
+  return o;
+}
+
+// The running commands other than until, on a launched game that has not exited.
+Outcome Runner::runInput(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  Outcome o = Outcome::Passed;
+  switch (c.kind) {
+    case K::Frames:
+      for (int64_t i = 0; i < c.count && !stage.exited(); ++i) step();
+      return o;
+    case K::Click: return runClick(c);
+    case K::Press:
+    case K::Drag: return runPressOrDrag(c);
+    case K::MoveTo: {
       Clip* at = need(c.line, c.path, o);
-      if (at) dumpJson(stage, *at, t_.dump ? *t_.dump : report_);
+      if (at) moveToCentre(*at);
       return o;
     }
+    case K::MoveBy: stage.pointerMove(stage.pointerX() + c.dx, stage.pointerY() + c.dy); break;
+    case K::Release: stage.release(); break;
+    case K::Key: stage.key(c.hardKey); break;
+    case K::Deactivate: stage.deactivate(); break;
+    case K::Set: return runSet(c);
+    default: return o;
+  }
+  afterInput();
+  return o;
+}
+
+Outcome Runner::runCommand(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  if (c.isSetUp())
+    return stage.launched() ? broken(c.line, "set-up lines (slot, seed, random) come before launch") : runSetUp(c);
+  switch (c.kind) {
+    case K::Launch: return runLaunch(c);
+    case K::Mark: t_.log->mark(); return Outcome::Passed;
+    case K::Expect: return runExpect(c);
+    case K::Dump: return runDump(c);
     default: break;
   }
   // Running commands.
   if (!stage.launched()) return broken(c.line, "the game is not launched yet");
   if (c.kind == K::Until) return runUntil(c);
   if (stage.exited()) return Outcome::Passed;  // the app has exited: nothing runs any more
-  Outcome o = Outcome::Passed;
-  switch (c.kind) {
-    case K::Frames:
-      for (int64_t i = 0; i < c.count && !stage.exited(); ++i) step();
-      return o;
-    case K::Click: {
-      // A player cannot click a button that is not there: a failed check, not a broken script.
-      Clip* b = resolve(stage, c.path);
-      if (!b) return fail(c.line, c.path + " clickable", "no such clip");
-      std::string why = whyNotClickable(stage, *b);
-      if (!why.empty()) return fail(c.line, c.path + " clickable", why);
-      stage.click(*b);
-      afterInput();
-      return o;
-    }
-    case K::Press:
-    case K::Drag: {
-      Clip* handle = need(c.line, c.path, o);
-      if (!handle) return o;
-      if (c.kind == K::Drag && !need(c.line, c.path2, o)) return o;
-      if (!stage.press(*handle)) {
-        afterInput();
-        return fail(c.line, c.path + " to take a press",
-                    handle->shownOnScreen() ? std::string("nothing that takes presses") : std::string("hidden"));
-      }
-      afterInput();
-      if (c.kind == K::Press) return o;
-      Clip* zone = resolve(stage, c.path2);
-      if (!zone) {
-        stage.release();
-        afterInput();
-        return fail(c.line, c.path2 + " to exist after the press", "it dropped by the press");
-      }
-      moveToCentre(*zone);
-      stage.release();
-      afterInput();
-      return o;
-    }
-    case K::MoveTo: {
-      Clip* at = need(c.line, c.path, o);
-      if (!at) return o;
-      moveToCentre(*at);
-      return o;
-    }
-    case K::MoveBy:
-      stage.pointerMove(stage.pointerX() + c.dx, stage.pointerY() + c.dy);
-      afterInput();
-      return o;
-    case K::Release:
-      stage.release();
-      afterInput();
-      return o;
-    case K::Key:
-      stage.key(c.hardKey);
-      afterInput();
-      return o;
-    case K::Deactivate:
-      stage.deactivate();
-      afterInput();
-      return o;
-    case K::Set: {
-      Clip* field = need(c.line, c.path, o);
-      if (!field) return o;
-      if (!field->kind().textField) return broken(c.line, c.path + " is not a text field");
-      field->setText(c.text);
-      afterInput();
-      return o;
-    }
-    default: return o;
-  }
+  return runInput(c);
 }
 
 Outcome Runner::run(const Scenario& script) {

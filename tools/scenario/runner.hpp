@@ -58,6 +58,15 @@ class Runner {
   void afterInput();
   void moveToCentre(const Clip& c);
   Outcome runUntil(const Command& c);
+  // The steps of runCommand, one per kind of line.
+  Outcome runSetUp(const Command& c);
+  Outcome runLaunch(const Command& c);
+  Outcome runExpect(const Command& c);
+  Outcome runDump(const Command& c);
+  Outcome runInput(const Command& c);
+  Outcome runClick(const Command& c);
+  Outcome runPressOrDrag(const Command& c);
+  Outcome runSet(const Command& c);
 
   Target t_;
   std::string file_;
