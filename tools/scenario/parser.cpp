@@ -107,7 +107,11 @@ bool readValue(const Token& t, Prop prop, Op op, Value& out, std::string& error)
     return false;
   }
   out.type = Value::Type::Number;
-  out.number = readNumber(t.text);  // NaN when it is not a number: every comparison then fails
+  out.number = readNumber(t.text);
+  if (std::isnan(out.number)) {
+    error = std::string(propName(prop)) + " is compared with a number, not " + t.text;
+    return false;
+  }
   return true;
 }
 
@@ -131,6 +135,10 @@ bool readNumberComparison(const Token& opWord, const Token& valueWord, Check& c,
   auto v = bareNumber(valueWord);
   if (!v) {
     error = std::string(what) + " is compared with a bare number";
+    return false;
+  }
+  if (std::isnan(*v)) {
+    error = std::string(what) + " is compared with a number, not " + valueWord.text;
     return false;
   }
   c.op = *op;
@@ -491,7 +499,8 @@ Scenario parse(std::string_view source) {
   int lineNo = 0;
   size_t at = 0;
   while (at <= source.size()) {
-    size_t end = source.find('\n', at);
+    // A line ends at a line feed, a carriage return and line feed, or a carriage return alone.
+    size_t end = source.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = source.size();
     ++lineNo;
     Command c;
@@ -503,7 +512,7 @@ Scenario parse(std::string_view source) {
         script.errors.push_back({lineNo, std::move(error)});
     }
     if (end == source.size()) break;
-    at = end + 1;
+    at = end + (source.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return script;
 }
