@@ -31,6 +31,31 @@ void centreOf(const Stage& stage, const Clip& c, double& x, double& y) {
   y = b.empty() ? stage.globalY(c) : b.cy();
 }
 
+// What a report line shows of a text from a script: control bytes written as \xNN (never sent
+// to the terminal as they are), and a word longer than kLongestWord cut, "..." after it.
+constexpr size_t kLongestWord = 80;
+std::string printable(std::string_view text) {
+  std::string out;
+  size_t word = 0;
+  for (char ch : text) {
+    auto byte = static_cast<unsigned char>(ch);
+    word = ch == ' ' ? 0 : word + 1;
+    if (word > kLongestWord) {
+      if (word == kLongestWord + 1) out += "...";
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Outcome worse(Outcome a, Outcome b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
@@ -59,12 +84,13 @@ Runner::~Runner() {
 }
 
 Outcome Runner::fail(int line, const std::string& expected, const std::string& saw) {
-  report_ << file_ << ":" << line << ": expected " << expected << " but saw " << saw << "\n";
+  report_ << printable(file_) << ":" << line << ": expected " << printable(expected) << " but saw " << printable(saw)
+          << "\n";
   return Outcome::Failed;
 }
 
 Outcome Runner::broken(int line, const std::string& message) {
-  report_ << file_ << ":" << line << ": error: " << message << "\n";
+  report_ << printable(file_) << ":" << line << ": error: " << printable(message) << "\n";
   return Outcome::Broken;
 }
 
@@ -365,9 +391,10 @@ int runScenarioFile(const std::string& path, const RunOptions& options) {
 
 namespace {
 
-// The live temporary folder, for a run that Ctrl-C, SIGTERM or SIGHUP ends before its end. What
+// The live temporary folder, for a run that Ctrl-C, SIGTERM, SIGHUP, SIGQUIT or a closed output
+// pipe ends before its end. What
 // the handler does is async-signal-safe: the folder holds plain files only (the slots).
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 char gFolderToRemove[PATH_MAX];
 struct sigaction gBefore[std::size(kEndingSignals)];
 

@@ -111,7 +111,7 @@ struct RunOptions {
 int runScenarioFile(const std::string& path, const RunOptions& options);
 
 // A fresh, empty temporary folder in TMPDIR (/tmp when unset), removed when the object goes, or
-// when Ctrl-C, SIGTERM or SIGHUP ends the program first (one such folder lives at a time).
+// when Ctrl-C, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE ends the program first (one such folder lives at a time).
 // When none can be made the path is empty and error() says why, naming the folder tried.
 class TempFolder {
  public:
