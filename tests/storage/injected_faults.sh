@@ -9,6 +9,7 @@
 #    once, the quit stores it; when it fails for good, the quit line names level 3 and 600;
 #  - a slot file that cannot be opened or read is never written over (a stored 900 stays 900)
 #    and is said once; once it can be read, the next store weighs the best against it;
+#  - in an append-only folder the temporary file that cannot be removed is said, never left unsaid;
 #  - a FIFO in place of the slot file is refused at once, never waited on.
 # Usage: injected_faults.sh DRIVER [DESKTOP]
 set -uo pipefail
@@ -93,6 +94,19 @@ for program in "${programs[@]}"; do
   fault write "rename" rename,renameat,renameat2 EIO "renaming lvl4.slot.tmp to lvl4.slot: Input/output error"
   fault read "open for reading" openat EACCES "Permission denied"
   fault read "read" read EIO "Input/output error"
+
+  # An append-only folder takes new files but lets none be renamed or removed: the temporary
+  # file left behind is said; the next store makes one of its own and stores the best.
+  case_name="append-only folder"
+  fresh_folder 500
+  run -P "$data/lvl4.slot.tmp" -e trace=rename,renameat,renameat2,unlink,unlinkat \
+    -e inject=rename,renameat,renameat2,unlink,unlinkat:error=EPERM
+  [ "$status" = 0 ] || fail "exit status $status: $said"
+  [ "$(lines_with "lvl4.slot is left as it was, lvl4.slot.tmp is left behind (removing it: Operation not permitted)")" = 1 ] ||
+    fail "the temporary file left behind is not said once: $said"
+  [ "$(cat "$data/lvl4.slot")" = "l4 600" ] || fail "lvl4.slot holds '$(cat "$data/lvl4.slot")', not 'l4 600'"
+  [ "$(ls -A "$data" | tr '\n' ' ')" = "lvl2.slot lvl3.slot lvl4.slot lvl4.slot.tmp " ] ||
+    fail "the folder holds $(ls -A "$data")"
 
   case_name="FIFO in place of the slot file"
   fresh_folder 500
