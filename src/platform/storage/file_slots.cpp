@@ -64,6 +64,16 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
+// base, then base.2, base.3, ...: the n-th name tried for a file kept aside or a temporary file.
+std::string numbered(const std::string& base, int n) {
+  std::string name = base;
+  if (n > 1) {
+    name += '.';
+    name += std::to_string(n);
+  }
+  return name;
+}
+
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 std::string folderOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -287,7 +297,7 @@ bool FileSlotStore::keepAside(const std::string& path, std::string& why, std::st
     return false;
   }
   for (int n = 1; n <= kMaxKeptAside; ++n) {
-    std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    std::string aside = numbered(path + ".bad", n);
     struct stat there {};
     if (::stat(aside.c_str(), &there) == 0 && there.st_dev == file.st_dev && there.st_ino == file.st_ino)
       return true;  // kept by an earlier try whose write then failed
@@ -336,7 +346,7 @@ bool FileSlotStore::writeSlot(std::string_view slot, const Keys& keys, bool keep
   std::string temp;
   int fd = -1;
   for (int n = 1; n <= kMaxTemporaries && fd < 0; ++n) {
-    temp = path + ".tmp" + (n == 1 ? std::string() : "." + std::to_string(n));
+    temp = numbered(path + ".tmp", n);
     if (!step("open")) break;
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) break;
