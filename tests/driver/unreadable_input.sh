@@ -18,11 +18,16 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp"
 failures=0
 
-# expect STATUS TEXT COMMAND...: runs the command (memory capped at 1 GB, 60 s at most).
+# The address space is capped (so that a program that reads without end fails soon), except
+# under AddressSanitizer, which reserves far more address space than any such cap.
+cap=1000000
+[[ -n ${FISHFARM_SANITIZED:-} ]] && cap=unlimited
+
+# expect STATUS TEXT COMMAND...: runs the command (memory capped, 60 s at most).
 expect() {
   local want=$1 text=$2 out code
   shift 2
-  out=$(ulimit -v 1000000; TMPDIR=$work/tmp timeout 60 "$@" 2>&1 >/dev/null)
+  out=$(ulimit -v $cap; TMPDIR=$work/tmp timeout 60 "$@" 2>&1 >/dev/null)
   code=$?
   if [[ $code != "$want" ]]; then
     echo "FAIL: $*: exit status $code, expected $want"$'\n'"$out"
@@ -50,8 +55,8 @@ done
 head -c $((64 * 1024 * 1024 + 1)) /dev/zero | tr '\0' '\n' >"$work/large.scn"
 expect 2 "large.scn: error: the file $too_large" "$driver" "$work/large.scn"
 
-# Out of memory: a file within the limit whose commands do not fit in 200 MB. (Not under
-# AddressSanitizer, which reserves far more address space than any such cap.)
+# Out of memory: a file within the limit whose commands do not fit in 200 MB (not under
+# AddressSanitizer).
 if [[ -z ${FISHFARM_SANITIZED:-} ]]; then
   yes mark | head -c $((60 * 1024 * 1024)) >"$work/many.scn"
   out=$(ulimit -v 200000; TMPDIR=$work/tmp "$driver" "$work/many.scn" 2>&1)
