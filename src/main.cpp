@@ -10,6 +10,7 @@
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "desktop/gallery.hpp"
@@ -19,10 +20,7 @@
 #include "platform/sdl/watched_run.hpp"
 
 #ifdef FISHFARM_WITH_SCENARIO
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "scenario/runner.hpp"
 #endif
@@ -66,14 +64,12 @@ int runScript(const std::string& file, const ff::sdl::DesktopOptions& options) {
 // The game's effects go to the real sound and ads, not to a log: `expect event` finds none.
 // The driver's status when a line fails or the file is broken, with the reason printed.
 int playOpening(const std::string& file, ff::Stage& stage, ff::SlotStore& slots) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad() || std::filesystem::is_directory(file)) {
-    std::fprintf(stderr, "fishfarm: cannot read the opening %s\n", file.c_str());
+  std::string text, why;
+  if (!ff::scenario::readScenarioFile(file, text, why)) {
+    std::fprintf(stderr, "fishfarm: cannot read the opening %s: %s\n", file.c_str(), why.c_str());
     return 2;
   }
-  ff::scenario::Scenario script = ff::scenario::parse(text.str());
+  ff::scenario::Scenario script = ff::scenario::parse(text);
   ff::EffectLog log;
   ff::scenario::Target target;
   target.stage = &stage;
@@ -87,7 +83,7 @@ int playOpening(const std::string& file, ff::Stage& stage, ff::SlotStore& slots)
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
   ff::sdl::DesktopOptions options;
   std::string script, opening;
   bool gallery = false;
@@ -133,6 +129,11 @@ int main(int argc, char** argv) {
     return 2;
 #endif
   }
+  // A best score that could not be stored is tried once more; one that still cannot is named.
+  options.atQuit = [](ff::SlotStore& slots) {
+    for (const std::string& line : ff::storeUnsavedScoresAtQuit(slots))
+      std::fprintf(stderr, "fishfarm: quitting: %s\n", line.c_str());
+  };
   ff::KindLibrary library;
   if (gallery) {
     // Nothing on the board moves: asked for its picture alone, it draws one frame and ends.
@@ -144,4 +145,15 @@ int main(int argc, char** argv) {
     ff::buildGame(library);
   }
   return ff::sdl::playDesktop(library, ff::desktop::gameLook(), options);
+}
+
+// Out of memory (a limit on the process, say): said, and the temporary folder goes with the
+// objects that hold it as the stack unwinds.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: out of memory\n", "fishfarm");
+    return 2;
+  }
 }

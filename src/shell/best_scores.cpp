@@ -8,19 +8,13 @@
 namespace ff::shell {
 namespace {
 
-// Stores the higher of what this run holds for the slot and the new score, when storage holds
-// nothing there or less. What this run holds may not be stored yet (the slot could not be read,
-// or its last flush failed): the slot is then read again first, and the value is weighed against
-// what storage holds now. A slot that still cannot be read keeps the value in memory only.
-void settle(SlotStore& slots, ScoreSlot slot, std::optional<double> score) {
-  std::optional<double> held = slots.read(slot.slot, slot.key);
-  bool known = slots.refresh(slot.slot);
-  std::optional<double> stored = slots.read(slot.slot, slot.key);
-  std::optional<double> best = held;
+// Stores the higher of the new score and what this run could not store before, unless storage
+// holds as much (the store reads the slot again first).
+SlotStore::Outcome settle(SlotStore& slots, ScoreSlot slot, std::optional<double> score) {
+  std::optional<double> best = slots.unsaved(slot.slot, slot.key);
   if (score && (!best || *best < *score)) best = score;
-  if (!best || (stored && !(*stored < *best))) return;
-  slots.write(slot.slot, slot.key, *best);
-  if (known) slots.flush(slot.slot);
+  if (!best) return SlotStore::Outcome::Kept;
+  return slots.storeBest(slot.slot, slot.key, *best);
 }
 
 }  // namespace
@@ -38,6 +32,19 @@ void storeBestScore(SlotStore& slots, ScoreSlot slot, double score) {
     ScoreSlot other = slotOfLevel(level);
     if (other.slot != slot.slot || other.key != slot.key) settle(slots, other, std::nullopt);
   }
+}
+
+std::vector<UnsavedScore> storeUnsavedScores(SlotStore& slots) {
+  std::vector<UnsavedScore> lost;
+  for (int level = 1; level <= data::kLevels; ++level) {
+    ScoreSlot slot = slotOfLevel(level);
+    std::optional<double> score = slots.unsaved(slot.slot, slot.key);
+    if (!score) continue;
+    SlotStore::Outcome outcome = settle(slots, slot, std::nullopt);
+    if (outcome == SlotStore::Outcome::Failed || outcome == SlotStore::Outcome::Unreadable)
+      lost.push_back({level, *score});
+  }
+  return lost;
 }
 
 }  // namespace ff::shell

@@ -43,13 +43,29 @@ mkdir -p "$work/xdg" "$work/home"
 play 0 "no folder for best scores (neither HOME nor XDG_DATA_HOME" -u HOME -u XDG_DATA_HOME --
 play 0 "no folder for best scores (neither HOME nor XDG_DATA_HOME" HOME=relative XDG_DATA_HOME= --
 play 0 "XDG_DATA_HOME ($work/plain-file) is not a folder" XDG_DATA_HOME="$work/plain-file" HOME="$work/home" --
-play 0 "$work/plain-file/.local/share/fishfarm/fishfarm: Not a directory" -u XDG_DATA_HOME HOME="$work/plain-file" --
+play 0 "$work/plain-file/.local/share/fishfarm/fishfarm: $work/plain-file is not a folder" -u XDG_DATA_HOME HOME="$work/plain-file" --
 play 0 "" XDG_DATA_HOME="$work/xdg" --
 [[ -d $work/xdg/fishfarm/fishfarm ]] || fail "the per-user folder was not made in XDG_DATA_HOME"
 play 0 "" -u XDG_DATA_HOME HOME="$work/home" --
 [[ -d $work/home/.local/share/fishfarm/fishfarm ]] || fail "the per-user folder was not made below HOME"
 play 0 "" -u HOME -u XDG_DATA_HOME -- --data "$work/given/below"
 [[ -d $work/given/below ]] || fail "the --data folder was not made"
+# A HOME or XDG_DATA_HOME that is missing is never made; the game's own folders below one that
+# is there are, for the user alone whatever the umask.
+play 0 "no folder for best scores ($work/no-home/.local/share/fishfarm/fishfarm: $work/no-home is not there" \
+  -u XDG_DATA_HOME HOME="$work/no-home" --
+play 0 "no folder for best scores ($work/no-xdg/fishfarm/fishfarm: $work/no-xdg is not there" \
+  XDG_DATA_HOME="$work/no-xdg" HOME="$work/home" --
+[[ ! -e $work/no-home && ! -e $work/no-xdg ]] || fail "a missing HOME or XDG_DATA_HOME was made"
+mkdir "$work/open-home"
+umask 0
+play 0 "" -u XDG_DATA_HOME HOME="$work/open-home" --
+play 0 "" -u HOME -u XDG_DATA_HOME -- --data "$work/open/below"
+umask 022
+for made in open-home/.local open-home/.local/share open-home/.local/share/fishfarm \
+  open-home/.local/share/fishfarm/fishfarm open open/below; do
+  [[ $(stat -c %a "$work/$made") == 700 ]] || fail "$made was made $(stat -c %a "$work/$made"), not 700"
+done
 play 2 "cannot use $work/plain-file as the --data folder: it is not a folder" -u HOME -- --data "$work/plain-file"
 if ((failures == 0)) && [[ -n $skipped ]]; then
   echo "SKIPPED: $skipped"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# A run that Ctrl-C, SIGTERM or SIGHUP stops before its end stops at once, as the signal says
-# (status 128 + its number), and leaves no temporary folder behind; with --data it stops as well.
+# A run that Ctrl-C, SIGTERM, SIGHUP or SIGQUIT stops before its end stops at once, as the signal
+# says (status 128 + its number), and leaves no temporary folder behind; with --data it stops as
+# well. A driver whose output pipe closes (`fishfarm-script --trace x.scn | head`) leaves none
+# either.
 #   stopped_run.sh PROGRAM [OPTION...]   (the options go before the endless run's own arguments:
 #                                         `--script` for the desktop, nothing for the driver)
 source "$(dirname "$0")/../desktop/checks.sh" "$1"
@@ -37,12 +39,18 @@ stop() {
   [[ -z $(ls -A "$work/tmp") ]] || fail "$what: SIG$signal left in TMPDIR: $(ls -A "$work/tmp")"
 }
 
-for signal in INT TERM HUP; do
+for signal in INT TERM HUP QUIT; do
   stop "$signal" "a scenario" "$@" "$work/endless.scn"
   stop "$signal" "a scenario with --data" "$@" "$work/endless.scn" --data "$work/data"
 done
-# Random play, in the driver only.
+# Random play, and a closed output pipe, in the driver only.
 if [[ $# == 0 ]]; then
+  { printf 'launch\n'; for ((i = 0; i < 2000; i++)); do printf 'dump\n'; done; } >"$work/dumps.scn"
+  rm -rf "$work/tmp" && mkdir "$work/tmp"
+  TMPDIR=$work/tmp "$game" --trace "$work/dumps.scn" 2>"$work/out" | head -n 2 >/dev/null
+  codes=("${PIPESTATUS[@]}")
+  [[ ${codes[0]} == 141 ]] || fail "a closed pipe: exit status ${codes[0]}, expected 141: $(cat "$work/out")"
+  [[ -z $(ls -A "$work/tmp") ]] || fail "a closed pipe left in TMPDIR: $(ls -A "$work/tmp")"
   for signal in INT TERM; do stop "$signal" "random play" --monkey 1 --events 2000000000; done
 fi
 exit $((failures > 0))

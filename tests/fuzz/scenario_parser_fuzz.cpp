@@ -12,8 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view source(reinterpret_cast<const char*>(data), size);
   ff::scenario::Scenario s = ff::scenario::parse(source);
+  // Lines end at LF, CR LF or a CR alone.
   int lines = 1;
-  for (char c : source) lines += c == '\n';
+  for (size_t i = 0; i < source.size(); ++i)
+    lines += source[i] == '\n' || (source[i] == '\r' && (i + 1 == source.size() || source[i + 1] != '\n'));
   for (const auto& e : s.errors)
     if (e.line < 1 || e.line > lines) std::abort();
   for (const auto& c : s.commands)

@@ -5,41 +5,26 @@
 #  - a write that fails at any step (full disk, no inodes, read-only folder, fsync, close,
 #    rename): one line per failed store names the file and the reason, the old file stays as it
 #    is, no temporary file is left, and once the fault is gone the next store writes the best;
+#  - a store that failed is tried again at quit: when level 3 is won once and its store fails
+#    once, the quit stores it; when it fails for good, the quit line names level 3 and 600;
 #  - a slot file that cannot be opened or read is never written over (a stored 900 stays 900)
 #    and is said once; once it can be read, the next store weighs the best against it;
+#  - in an append-only folder the temporary file that cannot be removed is said, never left unsaid;
 #  - a FIFO in place of the slot file is refused at once, never waited on.
 # Usage: injected_faults.sh DRIVER [DESKTOP]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 scenario=$here/level3_won_twice.scn
-programs=("$1")
-[ -n "${2:-}" ] && programs+=("$2")
+won_once=$here/level3_won_once.scn
+source "$here/programs.sh" "$@"
 if ! command -v strace >/dev/null; then
   echo "strace is missing (bash scripts/deps.sh installs it)"
   exit 77
 fi
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"  # LeakSanitizer cannot run traced
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL [$case_name, $(basename "$program")]: $*"
-  failures=$((failures + 1))
-}
-
-# fresh_folder [LVL4]: a data folder with level 3 open and LVL4 (500) stored for it.
-fresh_folder() {
-  data=$work/data-$RANDOM$RANDOM
-  mkdir "$data"
-  printf 'l2 30\n' >"$data/lvl2.slot"
-  printf 'l3 60\n' >"$data/lvl3.slot"
-  printf 'l4 %s\n' "${1:-500}" >"$data/lvl4.slot"
-}
-
 # run [strace arguments...]: runs the scenario on $data; sets status and said (its stderr).
 run() {
+  local scenario=${scenario_now:-$scenario}
   local prefix=(timeout 120)
   [ $# -gt 0 ] && prefix+=(strace -f -qq -o /dev/null "$@")
   if [ "$program" = "${programs[0]}" ]; then
@@ -67,7 +52,7 @@ fault() {
   case_name=$2
   for when in lasting once; do
     # An unreadable 900 must not become 600.
-    if [ "$kind" = read ] && [ "$when" = lasting ]; then fresh_folder 900; else fresh_folder; fi
+    if [ "$kind" = read ] && [ "$when" = lasting ]; then fresh_folder 900; else fresh_folder 500; fi
     traced=$data/lvl4.slot says="cannot read $data/lvl4.slot: $text" first=""
     [ "$kind" = write ] && traced=$data/lvl4.slot.tmp says="could not store $data/lvl4.slot: $text"
     [ "$when" = once ] && first=":when=1"
@@ -77,7 +62,10 @@ fault() {
       [ "$(lines_with "$says")" = 1 ] || fail "the fault once: not said once: '$says': $said"
       expect_slot "l4 600" "the fault once, then the next store"
     elif [ "$kind" = write ]; then
-      [ "$(lines_with "$says")" = 2 ] || fail "the fault lasting: not said at each store: '$says': $said"
+      # Said at both stores and at the try at quit, which then names what is lost.
+      [ "$(lines_with "$says")" = 3 ] || fail "the fault lasting: not said at each store: '$says': $said"
+      [ "$(lines_with "quitting: level 3's best score 600 is not saved")" = 1 ] ||
+        fail "the fault lasting: the quit line does not name level 3 and 600: $said"
       expect_slot "l4 500" "the fault lasting"
     else
       [ "$(lines_with "$says")" = 1 ] || fail "the fault lasting: not said once: '$says': $said"
@@ -85,6 +73,16 @@ fault() {
       expect_slot "l4 900" "the fault lasting"
     fi
   done
+  if [ "$kind" = write ]; then
+    # Won once, its store failing once: the quit stores it.
+    fresh_folder 500
+    traced=$data/lvl4.slot.tmp says="could not store $data/lvl4.slot: $text"
+    scenario_now=$won_once run -P "$traced" -e trace="$calls" -e inject="$calls:error=$error:when=1"
+    [ "$status" = 0 ] || fail "won once: exit status $status: $said"
+    [ "$(lines_with "$says")" = 1 ] || fail "won once: the failed store not said once: '$says': $said"
+    [ "$(lines_with "quitting")" = 0 ] || fail "won once: the quit says a score is lost: $said"
+    expect_slot "l4 600" "won once, the store tried again at quit"
+  fi
 }
 
 for program in "${programs[@]}"; do
@@ -97,8 +95,21 @@ for program in "${programs[@]}"; do
   fault read "open for reading" openat EACCES "Permission denied"
   fault read "read" read EIO "Input/output error"
 
+  # An append-only folder takes new files but lets none be renamed or removed: the temporary
+  # file left behind is said; the next store makes one of its own and stores the best.
+  case_name="append-only folder"
+  fresh_folder 500
+  run -P "$data/lvl4.slot.tmp" -e trace=rename,renameat,renameat2,unlink,unlinkat \
+    -e inject=rename,renameat,renameat2,unlink,unlinkat:error=EPERM
+  [ "$status" = 0 ] || fail "exit status $status: $said"
+  [ "$(lines_with "lvl4.slot is left as it was, lvl4.slot.tmp is left behind (removing it: Operation not permitted)")" = 1 ] ||
+    fail "the temporary file left behind is not said once: $said"
+  [ "$(cat "$data/lvl4.slot")" = "l4 600" ] || fail "lvl4.slot holds '$(cat "$data/lvl4.slot")', not 'l4 600'"
+  [ "$(ls -A "$data" | tr '\n' ' ')" = "lvl2.slot lvl3.slot lvl4.slot lvl4.slot.tmp " ] ||
+    fail "the folder holds $(ls -A "$data")"
+
   case_name="FIFO in place of the slot file"
-  fresh_folder
+  fresh_folder 500
   rm "$data/lvl4.slot"
   mkfifo "$data/lvl4.slot"
   run

@@ -29,14 +29,15 @@ struct Folder {
   ~Folder() { std::filesystem::remove_all(path); }
 };
 
-// Counts the flushes, so that "left unchanged" also means "not written again".
+// Counts the files written, so that "left unchanged" also means "not written again".
 struct CountingSlots : FileSlotStore {
-  using FileSlotStore::FileSlotStore;
-  int flushes = 0;
-  bool flush(std::string_view slot) override {
-    ++flushes;
-    return FileSlotStore::flush(slot);
+  explicit CountingSlots(std::string folder) : FileSlotStore(std::move(folder)) {
+    faultHook = [this](std::string_view step) {
+      flushes += step == "rename";
+      return true;
+    };
   }
+  int flushes = 0;
 };
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

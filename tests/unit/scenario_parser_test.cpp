@@ -123,7 +123,6 @@ TEST(ScenarioParser, Checks) {
       {"expect farm/daymc/dayt text == \"3\"", Check::Kind::Prop, Value::Type::Text},
       {"expect farm/x text != \"\"", Check::Kind::Prop, Value::Type::Text},
       {"expect farm/uang number >= 150", Check::Kind::Prop, Value::Type::Number},
-      {"expect farm/uang number == abc", Check::Kind::Prop, Value::Type::Number},
       {"expect intro frame == 100", Check::Kind::Prop, Value::Type::Number},
       {"expect intro playing == false", Check::Kind::Prop, Value::Type::Bool},
       {"expect root visible != false", Check::Kind::Prop, Value::Type::Bool},
@@ -149,7 +148,6 @@ TEST(ScenarioParser, Checks) {
       EXPECT_EQ(cmd.check.value.type, c.type) << c.line;
     }
   }
-  EXPECT_TRUE(std::isnan(good("expect farm/uang number == abc").check.value.number));
   Command p = good("expect a/b x < -3");
   EXPECT_EQ(p.check.prop, Prop::X);
   EXPECT_EQ(p.check.op, Op::Lt);
@@ -221,6 +219,12 @@ TEST(ScenarioParser, MalformedLinesAreReported) {
       "expect a text == \"unterminated",  // quote never closed
       "expect a text == \"x\"y",          // glued to a word
       "click a\"b\"",                     // quote inside a word
+      "expect step == abc",               // not a number where one is due
+      "expect step == nan",               //
+      "expect slot lvl1 l1 == NaN",       //
+      "until step >= NaN",                //
+      "expect a x == abc",                //
+      "expect a number != nan",           //
   };
   for (std::string_view line : bad) {
     Command c;
@@ -246,6 +250,17 @@ TEST(ScenarioParser, AByteOrderMarkAndWindowsLineEndsAreNoWords) {
   EXPECT_TRUE(s.errors.empty());
   ASSERT_EQ(s.commands.size(), 2u);
   EXPECT_EQ(s.commands[1].count, 2);
+}
+
+TEST(ScenarioParser, LinesEndAtALineFeedACarriageReturnOrBoth) {
+  Scenario s = parse("launch\rframes 2\r\rframes 3\r\nframes x\nframes 5");
+  ASSERT_EQ(s.commands.size(), 4u);
+  EXPECT_EQ(s.commands[1].line, 2);
+  EXPECT_EQ(s.commands[2].line, 4);
+  EXPECT_EQ(s.commands[2].count, 3);
+  EXPECT_EQ(s.commands[3].line, 6);
+  ASSERT_EQ(s.errors.size(), 1u);
+  EXPECT_EQ(s.errors[0].line, 5);
 }
 
 TEST(ScenarioParser, QuoteRoundTrips) {

@@ -106,7 +106,8 @@ TEST_F(TinyGame, FailedChecksAreReportedAndTheScriptGoesOn) {
 
 TEST_F(TinyGame, NotANumberFailsEveryComparison) {
   EXPECT_EQ(run("launch\nset money text \"12abc\"\nexpect money number != 5\n"), Outcome::Failed);
-  EXPECT_EQ(run("launch\nset money text \"12abc\"\nexpect money number == NaN\n"), Outcome::Failed);
+  // A check that asks for NaN is no check at all: a malformed line.
+  EXPECT_EQ(run("launch\nset money text \"12abc\"\nexpect money number == NaN\n"), Outcome::Broken);
   EXPECT_EQ(run("launch\nset money text \" 40 \"\nexpect money number == 40\n"), Outcome::Passed) << report.str();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -165,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"a very long number", "l1 " + std::string(400, '9') + "\n", std::nullopt, true},
         FileCase{"the key twice with two values", "l1 900\nl1 800\n", std::nullopt, true},
         FileCase{"a note and nothing else", "# my best\n", std::nullopt, true},
-        FileCase{"far too large", "l1 900\n" + std::string(5 << 20, ' '), std::nullopt, true},
+        // Of a file over 4 MiB only the first 4 MiB are read, up to the last whole line.
+        FileCase{"far too large", "l1 900\n" + std::string(5 << 20, ' '), 900},
+        FileCase{"far too large, one line", std::string(5 << 20, 'x'), std::nullopt, true},
+        FileCase{"far too large, the key cut off", std::string(4 << 20, ' ') + "l1 900\n", std::nullopt, true},
         // What a text editor leaves, the value itself being clear.
         FileCase{"byte-order mark", "\xEF\xBB\xBFl1 900\n", 900},
         FileCase{"byte-order mark alone", "\xEF\xBB\xBF\n", std::nullopt},
@@ -174,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"a line over 4 KB after the first", "l1 900\n" + std::string(5000, 'x') + "\n", 900},
         FileCase{"huge after a good line", "l1 4\n" + std::string(1 << 20, ' '), 4},
         FileCase{"a note line", "# my best\nl1 900\n", 900},
+        // The slot's own key line is taken wherever it stands; other lines without a clear
+        // value are not the slot's business.
+        FileCase{"a name after it", "l1 900\nname Ana\n", 900},
+        FileCase{"a version before it", "version 2.1.0\nl1 900\n", 900},
+        FileCase{"another key without a value", "l2\nl1 900\n", 900},
+        FileCase{"lines without a clear value only", "name Ana\nversion 2.1.0\n", std::nullopt, true},
         FileCase{"the key twice with one value", "l1 900\nl1 900\n", 900}));
 
 // Whatever stands where a slot file should be and cannot be read as one: the slot is unknown.
@@ -302,16 +313,30 @@ TEST(SlotFiles, AMissingFileIsAnEmptySlot) {
   EXPECT_EQ(nowhere.read("lvl1", "l1"), 3);
 }
 
-TEST(SlotFiles, AStaleTemporaryFileIsIgnoredAndReplaced) {
-  Folder f;
-  f.put("lvl3.slot", "l3 10\n");
-  f.put("lvl3.slot.tmp", "l3 99");
-  EXPECT_EQ(readFresh(f, "lvl3", "l3"), 10);
-  FileSlotStore store(f.path());
-  store.write("lvl3", "l3", 11);
-  ASSERT_TRUE(store.flush("lvl3"));
-  EXPECT_EQ(readFresh(f, "lvl3", "l3"), 11);
-  EXPECT_EQ(f.names(), (std::set<std::string>{"lvl3.slot"}));
+// A temporary file left at the name by another writer is never removed while it is fresh (it
+// may be a live store's): the write takes a name of its own. One old enough to be a dead
+// writer's is removed.
+TEST(SlotFiles, ATemporaryFileOfAnotherWriterIsLeftUnlessOld) {
+  for (bool old : {false, true}) {
+    Folder f;
+    f.put("lvl3.slot", "l3 10\n");
+    f.put("lvl3.slot.tmp", "l3 99");
+    if (old) {
+      struct timespec times[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, f.file("lvl3.slot.tmp").c_str(), times, 0), 0);
+    }
+    EXPECT_EQ(readFresh(f, "lvl3", "l3"), 10);
+    FileSlotStore store(f.path());
+    store.write("lvl3", "l3", 11);
+    ASSERT_TRUE(store.flush("lvl3"));
+    EXPECT_EQ(readFresh(f, "lvl3", "l3"), 11);
+    if (old) {
+      EXPECT_EQ(f.names(), (std::set<std::string>{"lvl3.slot"}));
+    } else {
+      EXPECT_EQ(f.names(), (std::set<std::string>{"lvl3.slot", "lvl3.slot.tmp"}));
+      EXPECT_EQ(f.get("lvl3.slot.tmp"), "l3 99");
+    }
+  }
 }
 
 // A write that the device refuses at any step leaves the old file whole and no litter, and
@@ -364,7 +389,7 @@ TEST(SlotFiles, AFolderThatCannotSyncStillGetsTheNewValue) {
 }
 
 // Whatever stands at the temporary file's name (left by a killed run, or planted there) is
-// removed, never written through: the write makes a new file of its own.
+// never written through: the write makes a new file of its own.
 TEST(SlotFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
   Folder outside;
   outside.put("precious", "keep me\n");
@@ -377,8 +402,9 @@ TEST(SlotFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
     store.write("lvl2", "l2", 25);
     EXPECT_TRUE(store.flush("lvl2")) << target;
     EXPECT_EQ(f.get("lvl2.slot"), "l2 25\n") << target;
-    EXPECT_EQ(f.names(), (std::set<std::string>{"lvl2.slot"})) << target;
+    EXPECT_EQ(f.names(), (std::set<std::string>{"lvl2.slot", "lvl2.slot.tmp"})) << target;
     EXPECT_EQ(lookAt(f.file("lvl2.slot")), "file l2 25\n") << target;
+    EXPECT_EQ(lookAt(f.file("lvl2.slot.tmp")), "link to " + target) << target;
   }
   EXPECT_EQ(outside.names(), (std::set<std::string>{"precious"}));
   EXPECT_EQ(outside.get("precious"), "keep me\n");

@@ -1,5 +1,7 @@
 // fishfarm-script: runs scenario scripts against the real game on the headless platform.
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +64,7 @@ int play(MonkeyOptions options, bool replay) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
   std::string data;
   bool trace = false;
   std::vector<std::string> files;
@@ -128,4 +130,15 @@ int main(int argc, char** argv) {
   }
   std::cout.flush();
   return static_cast<int>(outcome);
+}
+
+// Out of memory (a limit on the process, say): said, and the temporary folder goes with the
+// objects that hold it as the stack unwinds.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: out of memory\n", "fishfarm-script");
+    return 2;
+  }
 }

@@ -221,6 +221,10 @@ class Monkey {
   void release(const std::string& line);
   double money() const;
   void printFinalState();
+  // The steps of run().
+  void presetSlots(const std::string& folder);
+  void relaunch(const std::string& folder);
+  bool playEvent(int64_t i);
 
   const KindLibrary& library_;
   const MonkeyOptions& options_;
@@ -389,6 +393,107 @@ void Monkey::event() {
   }
 }
 
+// Every level open: each empty slot gets a score far below any the game gives, so that every
+// real final result is stored and the store rule is played too.
+void Monkey::presetSlots(const std::string& folder) {
+  FileSlotStore disk(folder);
+  for (int i = 0; i < 6; ++i) {
+    std::optional<double> v = disk.read(kSlots[i], kKeys[i]);
+    if (!v) {
+      disk.write(kSlots[i], kKeys[i], kPresetScore);
+      disk.flush(kSlots[i]);
+      v = kPresetScore;
+    }
+    print(std::string("slot ") + kSlots[i] + " " + kKeys[i] + " " + formatNumber(*v));
+    watch_.noteStored(kSlots[i], kKeys[i], *v);
+  }
+}
+
+// The player left the app: it starts again on the same phone, its slots kept.
+void Monkey::relaunch(const std::string& folder) {
+  print("# The app exited; the run goes on from a fresh launch with the same --data folder:");
+  print("# ---- next file ----");
+  FileSlotStore disk(folder);
+  for (int k = 0; k < 6; ++k)
+    if (auto v = disk.read(kSlots[k], kKeys[k])) watch_.noteStored(kSlots[k], kKeys[k], *v);
+  start(folder);
+}
+
+// One random event and the invariants after it; false when one broke.
+bool Monkey::playEvent(int64_t i) {
+  print("# event " + std::to_string(i));
+  try {
+    event();
+  } catch (const std::exception& e) {
+    watch_.flag(std::string("the game threw: ") + e.what());
+  } catch (...) {
+    watch_.flag("the game threw");
+  }
+  Stage& stage = game_->stage;
+  watch_.checkStep(stage);
+  if (Clip* farm = resolve(stage, "farm")) watch_.checkFields(*farm, "farm");
+  EffectLog& log = game_->platform.log;
+  result_.peakEffectLines = std::max<int64_t>(result_.peakEffectLines, static_cast<int64_t>(log.lines().size()));
+  watch_.checkFlushes(log);
+  result_.events = i + 1;
+  if (watch_.violation.empty()) return true;
+  result_.ok = false;
+  result_.failedAt = i;
+  result_.violation = watch_.violation;
+  return false;
+}
+
+// A hang is an event that never ends: while it lives, a watchdog reports one with the seed and
+// the event's index, and ends the program.
+class HangWatch {
+ public:
+  HangWatch(uint64_t seed, int hangSeconds) : seed_(seed), hangSeconds_(hangSeconds) {
+    started_ = nowMs();
+    thread_ = std::thread([this] { watch(); });
+  }
+  ~HangWatch() {
+    {
+      std::lock_guard<std::mutex> lock(doneLock_);
+      done_ = true;
+    }
+    doneSignal_.notify_all();
+    thread_.join();
+  }
+  HangWatch(const HangWatch&) = delete;
+  HangWatch& operator=(const HangWatch&) = delete;
+  // An event begins.
+  void begin(int64_t event) {
+    current_ = event;
+    started_ = nowMs();
+  }
+
+ private:
+  static int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void watch() {
+    std::unique_lock<std::mutex> lock(doneLock_);
+    while (!doneSignal_.wait_for(lock, std::chrono::milliseconds(200), [&] { return done_; })) {
+      if (nowMs() - started_ > hangSeconds_ * 1000LL) {
+        std::fprintf(stderr, "random play: seed %llu event %lld: no progress for %d seconds (a hang)\n",
+                     static_cast<unsigned long long>(seed_), static_cast<long long>(current_.load()), hangSeconds_);
+        std::fflush(stderr);
+        std::_Exit(1);
+      }
+    }
+  }
+
+  uint64_t seed_;
+  int hangSeconds_;
+  std::atomic<int64_t> current_{0};
+  std::atomic<int64_t> started_{0};
+  std::mutex doneLock_;
+  std::condition_variable doneSignal_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
 MonkeyResult Monkey::run() {
   std::optional<TempFolder> temp;
   if (options_.dataFolder.empty() && temp.emplace().path().empty()) {
@@ -398,92 +503,21 @@ MonkeyResult Monkey::run() {
   }
   const std::string& folder = temp ? temp->path() : options_.dataFolder;
   print("# Random play, seed " + std::to_string(options_.seed) + ".");
-  // Every level open: each empty slot gets a score far below any the game gives, so that every
-  // real final result is stored and the store rule is played too.
-  {
-    FileSlotStore disk(folder);
-    for (int i = 0; i < 6; ++i) {
-      std::optional<double> v = disk.read(kSlots[i], kKeys[i]);
-      if (!v) {
-        disk.write(kSlots[i], kKeys[i], kPresetScore);
-        disk.flush(kSlots[i]);
-        v = kPresetScore;
-      }
-      print(std::string("slot ") + kSlots[i] + " " + kKeys[i] + " " + formatNumber(*v));
-      watch_.noteStored(kSlots[i], kKeys[i], *v);
-    }
-  }
+  presetSlots(folder);
   if (!start(folder)) {
     result_.ok = false;
     result_.violation = "the game has no root sequence to launch";
     return result_;
   }
-
-  // A hang is an event that never ends: a watchdog reports it with the seed and event index.
-  std::atomic<int64_t> current{0};
-  std::atomic<int64_t> startedMs{0};
-  std::mutex doneLock;
-  std::condition_variable doneSignal;
-  bool done = false;
-  auto nowMs = [] {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  };
-  startedMs = nowMs();
-  std::thread watchdog([&] {
-    std::unique_lock<std::mutex> lock(doneLock);
-    while (!doneSignal.wait_for(lock, std::chrono::milliseconds(200), [&] { return done; })) {
-      if (nowMs() - startedMs > options_.hangSeconds * 1000LL) {
-        std::fprintf(stderr, "random play: seed %llu event %lld: no progress for %d seconds (a hang)\n",
-                     static_cast<unsigned long long>(options_.seed), static_cast<long long>(current.load()),
-                     options_.hangSeconds);
-        std::fflush(stderr);
-        std::_Exit(1);
-      }
-    }
-  });
-
-  for (int64_t i = 0; i < options_.events; ++i) {
-    current = i;
-    startedMs = nowMs();
-    setCrashEvent(options_.seed, i);
-    if (game_->stage.exited()) {
-      // The player left the app: it starts again on the same phone, its slots kept.
-      print("# The app exited; the run goes on from a fresh launch with the same --data folder:");
-      print("# ---- next file ----");
-      FileSlotStore disk(folder);
-      for (int k = 0; k < 6; ++k)
-        if (auto v = disk.read(kSlots[k], kKeys[k])) watch_.noteStored(kSlots[k], kKeys[k], *v);
-      start(folder);
-    }
-    print("# event " + std::to_string(i));
-    try {
-      event();
-    } catch (const std::exception& e) {
-      watch_.flag(std::string("the game threw: ") + e.what());
-    } catch (...) {
-      watch_.flag("the game threw");
-    }
-    Stage& stage = game_->stage;
-    watch_.checkStep(stage);
-    if (Clip* farm = resolve(stage, "farm")) watch_.checkFields(*farm, "farm");
-    EffectLog& log = game_->platform.log;
-    result_.peakEffectLines = std::max<int64_t>(result_.peakEffectLines, static_cast<int64_t>(log.lines().size()));
-    watch_.checkFlushes(log);
-    result_.events = i + 1;
-    if (!watch_.violation.empty()) {
-      result_.ok = false;
-      result_.failedAt = i;
-      result_.violation = watch_.violation;
-      break;
-    }
-  }
   {
-    std::lock_guard<std::mutex> lock(doneLock);
-    done = true;
+    HangWatch hangs(options_.seed, options_.hangSeconds);
+    for (int64_t i = 0; i < options_.events; ++i) {
+      hangs.begin(i);
+      setCrashEvent(options_.seed, i);
+      if (game_->stage.exited()) relaunch(folder);
+      if (!playEvent(i)) break;
+    }
   }
-  doneSignal.notify_all();
-  watchdog.join();
   printFinalState();
   for (bool v : visited_) result_.stepsVisited += v;
   runner_.reset();

@@ -107,7 +107,11 @@ bool readValue(const Token& t, Prop prop, Op op, Value& out, std::string& error)
     return false;
   }
   out.type = Value::Type::Number;
-  out.number = readNumber(t.text);  // NaN when it is not a number: every comparison then fails
+  out.number = readNumber(t.text);
+  if (std::isnan(out.number)) {
+    error = std::string(propName(prop)) + " is compared with a number, not " + t.text;
+    return false;
+  }
   return true;
 }
 
@@ -131,6 +135,10 @@ bool readNumberComparison(const Token& opWord, const Token& valueWord, Check& c,
   auto v = bareNumber(valueWord);
   if (!v) {
     error = std::string(what) + " is compared with a bare number";
+    return false;
+  }
+  if (std::isnan(*v)) {
+    error = std::string(what) + " is compared with a number, not " + valueWord.text;
     return false;
   }
   c.op = *op;
@@ -213,161 +221,191 @@ bool expectCount(const std::vector<Token>& w, size_t n, std::string& error) {
   return false;
 }
 
-bool parseWords(const std::vector<Token>& w, Command& c, std::string& error) {
+using Words = std::vector<Token>;
+using K = Command::Kind;
+
+// One reader per command: each checks the words after the command's name and fills the command.
+
+bool readSlotLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 4, error)) return false;
+  if (w[1].quoted || !FileSlotStore::validSlotName(w[1].text)) {
+    error = "unknown slot " + w[1].text + " (slots are lvl1 to lvl6)";
+    return false;
+  }
+  bool keyOk = !w[2].quoted && !w[2].text.empty() && w[2].text.size() <= 16;
+  for (char ch : w[2].text) keyOk = keyOk && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_');
+  if (!keyOk) {
+    error = "a slot key is up to 16 lower-case letters, digits or _: " + w[2].text;
+    return false;
+  }
+  auto v = bareNumber(w[3]);
+  if (!v || !std::isfinite(*v)) {
+    error = "a slot holds a number, not " + w[3].text;
+    return false;
+  }
+  c.kind = K::Slot;
+  c.slot = w[1].text;
+  c.key = w[2].text;
+  c.number = *v;
+  return true;
+}
+
+bool readSeedLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 2, error)) return false;
+  int64_t s = 0;
+  if (!wholeCount(w[1], s, error, "a seed")) return false;
+  c.kind = K::Seed;
+  c.seed = static_cast<uint64_t>(s);
+  return true;
+}
+
+bool readRandomLine(const Words& w, Command& c, std::string& error) {
+  if (w.size() < 2) {
+    error = "random takes one value or more";
+    return false;
+  }
+  c.kind = K::Random;
+  for (size_t i = 1; i < w.size(); ++i) {
+    auto v = bareNumber(w[i]);
+    if (!v || !(*v >= 0 && *v < 1)) {
+      error = "a random value lies in [0, 1), not " + w[i].text;
+      return false;
+    }
+    c.values.push_back(*v);
+  }
+  return true;
+}
+
+// launch, release, deactivate, mark: the command's name alone.
+bool readBareLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 1, error)) return false;
   const std::string& cmd = w[0].text;
-  using K = Command::Kind;
+  c.kind = cmd == "launch" ? K::Launch : cmd == "release" ? K::Release : cmd == "deactivate" ? K::Deactivate : K::Mark;
+  return true;
+}
+
+bool readFramesLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 2, error)) return false;
+  c.kind = K::Frames;
+  return wholeCount(w[1], c.count, error, "a frame count");
+}
+
+bool readSecondsLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 2, error)) return false;
+  auto s = bareNumber(w[1]);
+  double frames = s ? *s * kFramesPerSecond : std::nan("");
+  if (!s || !std::isfinite(frames) || frames < 0 || frames > 1e12 || std::fabs(frames - std::round(frames)) > 1e-9) {
+    error = "seconds must make a whole number of frames at 24 a second, not " + w[1].text;
+    return false;
+  }
+  c.kind = K::Frames;
+  c.count = static_cast<int64_t>(std::round(frames));
+  return true;
+}
+
+bool readUntilLine(const Words& w, Command& c, std::string& error) {
+  size_t end = w.size();
+  c.count = kDefaultUntilLimit;
+  if (end >= 3 && !w[end - 2].quoted && w[end - 2].text == "max") {
+    if (!wholeCount(w[end - 1], c.count, error, "the frame limit")) return false;
+    end -= 2;
+  }
+  c.kind = K::Until;
+  return parseCondition(w, 1, end, c.check, error);
+}
+
+bool readExpectLine(const Words& w, Command& c, std::string& error) {
+  c.kind = K::Expect;
+  return parseCondition(w, 1, w.size(), c.check, error);
+}
+
+// click, press, moveto: one path.
+bool readPathLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 2, error) || !validPath(w[1], error)) return false;
+  const std::string& cmd = w[0].text;
+  c.kind = cmd == "click" ? K::Click : cmd == "press" ? K::Press : K::MoveTo;
+  c.path = w[1].text;
+  return true;
+}
+
+bool readDragLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 3, error) || !validPath(w[1], error) || !validPath(w[2], error)) return false;
+  c.kind = K::Drag;
+  c.path = w[1].text;
+  c.path2 = w[2].text;
+  return true;
+}
+
+bool readMoveByLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 3, error)) return false;
+  auto dx = bareNumber(w[1]), dy = bareNumber(w[2]);
+  if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy)) {
+    error = "moveby takes two numbers";
+    return false;
+  }
+  c.kind = K::MoveBy;
+  c.dx = *dx;
+  c.dy = *dy;
+  return true;
+}
+
+bool readKeyLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 2, error)) return false;
+  const std::string& k = w[1].text;
+  if (w[1].quoted || (k != "back" && k != "menu" && k != "home")) {
+    error = "key is back, menu or home, not " + k;
+    return false;
+  }
+  c.kind = K::Key;
+  c.hardKey = k == "back" ? Key::Back : k == "menu" ? Key::Menu : Key::Home;
+  return true;
+}
+
+bool readSetLine(const Words& w, Command& c, std::string& error) {
+  if (!expectCount(w, 4, error) || !validPath(w[1], error)) return false;
+  if (w[2].quoted || w[2].text != "text") {
+    error = "set only writes text: set PATH text \"T\"";
+    return false;
+  }
+  if (!w[3].quoted) {
+    error = "the text is written in double quotes";
+    return false;
+  }
+  c.kind = K::Set;
+  c.path = w[1].text;
+  c.text = w[3].text;
+  return true;
+}
+
+bool readDumpLine(const Words& w, Command& c, std::string& error) {
+  if (w.size() > 2) {
+    error = "dump takes at most one path";
+    return false;
+  }
+  if (w.size() == 2 && !validPath(w[1], error)) return false;
+  c.kind = K::Dump;
+  c.path = w.size() == 2 ? w[1].text : "root";
+  return true;
+}
+
+bool parseWords(const Words& w, Command& c, std::string& error) {
+  using Reader = bool (*)(const Words&, Command&, std::string&);
+  static constexpr std::pair<std::string_view, Reader> kReaders[] = {
+      {"slot", readSlotLine},     {"seed", readSeedLine},     {"random", readRandomLine},
+      {"launch", readBareLine},   {"release", readBareLine},  {"deactivate", readBareLine},
+      {"mark", readBareLine},     {"frames", readFramesLine}, {"seconds", readSecondsLine},
+      {"until", readUntilLine},   {"expect", readExpectLine}, {"click", readPathLine},
+      {"press", readPathLine},    {"moveto", readPathLine},   {"drag", readDragLine},
+      {"moveby", readMoveByLine}, {"key", readKeyLine},       {"set", readSetLine},
+      {"dump", readDumpLine},
+  };
   if (w[0].quoted) {
     error = "a command is a bare word";
     return false;
   }
-  if (cmd == "slot") {
-    if (!expectCount(w, 4, error)) return false;
-    if (w[1].quoted || !FileSlotStore::validSlotName(w[1].text)) {
-      error = "unknown slot " + w[1].text + " (slots are lvl1 to lvl6)";
-      return false;
-    }
-    bool keyOk = !w[2].quoted && !w[2].text.empty() && w[2].text.size() <= 16;
-    for (char ch : w[2].text) keyOk = keyOk && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_');
-    if (!keyOk) {
-      error = "a slot key is up to 16 lower-case letters, digits or _: " + w[2].text;
-      return false;
-    }
-    auto v = bareNumber(w[3]);
-    if (!v || !std::isfinite(*v)) {
-      error = "a slot holds a number, not " + w[3].text;
-      return false;
-    }
-    c.kind = K::Slot;
-    c.slot = w[1].text;
-    c.key = w[2].text;
-    c.number = *v;
-    return true;
-  }
-  if (cmd == "seed") {
-    if (!expectCount(w, 2, error)) return false;
-    int64_t s = 0;
-    if (!wholeCount(w[1], s, error, "a seed")) return false;
-    c.kind = K::Seed;
-    c.seed = static_cast<uint64_t>(s);
-    return true;
-  }
-  if (cmd == "random") {
-    if (w.size() < 2) {
-      error = "random takes one value or more";
-      return false;
-    }
-    c.kind = K::Random;
-    for (size_t i = 1; i < w.size(); ++i) {
-      auto v = bareNumber(w[i]);
-      if (!v || !(*v >= 0 && *v < 1)) {
-        error = "a random value lies in [0, 1), not " + w[i].text;
-        return false;
-      }
-      c.values.push_back(*v);
-    }
-    return true;
-  }
-  if (cmd == "launch" || cmd == "release" || cmd == "deactivate" || cmd == "mark") {
-    if (!expectCount(w, 1, error)) return false;
-    c.kind = cmd == "launch"       ? K::Launch
-             : cmd == "release"    ? K::Release
-             : cmd == "deactivate" ? K::Deactivate
-                                   : K::Mark;
-    return true;
-  }
-  if (cmd == "frames") {
-    if (!expectCount(w, 2, error)) return false;
-    c.kind = K::Frames;
-    return wholeCount(w[1], c.count, error, "a frame count");
-  }
-  if (cmd == "seconds") {
-    if (!expectCount(w, 2, error)) return false;
-    auto s = bareNumber(w[1]);
-    double frames = s ? *s * kFramesPerSecond : std::nan("");
-    if (!s || !std::isfinite(frames) || frames < 0 || frames > 1e12 || std::fabs(frames - std::round(frames)) > 1e-9) {
-      error = "seconds must make a whole number of frames at 24 a second, not " + w[1].text;
-      return false;
-    }
-    c.kind = K::Frames;
-    c.count = static_cast<int64_t>(std::round(frames));
-    return true;
-  }
-  if (cmd == "until") {
-    size_t end = w.size();
-    c.count = kDefaultUntilLimit;
-    if (end >= 3 && !w[end - 2].quoted && w[end - 2].text == "max") {
-      if (!wholeCount(w[end - 1], c.count, error, "the frame limit")) return false;
-      end -= 2;
-    }
-    c.kind = K::Until;
-    return parseCondition(w, 1, end, c.check, error);
-  }
-  if (cmd == "expect") {
-    c.kind = K::Expect;
-    return parseCondition(w, 1, w.size(), c.check, error);
-  }
-  if (cmd == "click" || cmd == "press" || cmd == "moveto") {
-    if (!expectCount(w, 2, error) || !validPath(w[1], error)) return false;
-    c.kind = cmd == "click" ? K::Click : cmd == "press" ? K::Press : K::MoveTo;
-    c.path = w[1].text;
-    return true;
-  }
-  if (cmd == "drag") {
-    if (!expectCount(w, 3, error) || !validPath(w[1], error) || !validPath(w[2], error)) return false;
-    c.kind = K::Drag;
-    c.path = w[1].text;
-    c.path2 = w[2].text;
-    return true;
-  }
-  if (cmd == "moveby") {
-    if (!expectCount(w, 3, error)) return false;
-    auto dx = bareNumber(w[1]), dy = bareNumber(w[2]);
-    if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy)) {
-      error = "moveby takes two numbers";
-      return false;
-    }
-    c.kind = K::MoveBy;
-    c.dx = *dx;
-    c.dy = *dy;
-    return true;
-  }
-  if (cmd == "key") {
-    if (!expectCount(w, 2, error)) return false;
-    const std::string& k = w[1].text;
-    if (w[1].quoted || (k != "back" && k != "menu" && k != "home")) {
-      error = "key is back, menu or home, not " + k;
-      return false;
-    }
-    c.kind = K::Key;
-    c.hardKey = k == "back" ? Key::Back : k == "menu" ? Key::Menu : Key::Home;
-    return true;
-  }
-  if (cmd == "set") {
-    if (!expectCount(w, 4, error) || !validPath(w[1], error)) return false;
-    if (w[2].quoted || w[2].text != "text") {
-      error = "set only writes text: set PATH text \"T\"";
-      return false;
-    }
-    if (!w[3].quoted) {
-      error = "the text is written in double quotes";
-      return false;
-    }
-    c.kind = K::Set;
-    c.path = w[1].text;
-    c.text = w[3].text;
-    return true;
-  }
-  if (cmd == "dump") {
-    if (w.size() > 2) {
-      error = "dump takes at most one path";
-      return false;
-    }
-    if (w.size() == 2 && !validPath(w[1], error)) return false;
-    c.kind = K::Dump;
-    c.path = w.size() == 2 ? w[1].text : "root";
-    return true;
-  }
-  error = "unknown command " + cmd;
+  for (const auto& [name, reader] : kReaders)
+    if (w[0].text == name) return reader(w, c, error);
+  error = "unknown command " + w[0].text;
   return false;
 }
 
@@ -461,7 +499,8 @@ Scenario parse(std::string_view source) {
   int lineNo = 0;
   size_t at = 0;
   while (at <= source.size()) {
-    size_t end = source.find('\n', at);
+    // A line ends at a line feed, a carriage return and line feed, or a carriage return alone.
+    size_t end = source.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = source.size();
     ++lineNo;
     Command c;
@@ -473,7 +512,7 @@ Scenario parse(std::string_view source) {
         script.errors.push_back({lineNo, std::move(error)});
     }
     if (end == source.size()) break;
-    at = end + 1;
+    at = end + (source.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return script;
 }

@@ -5,15 +5,14 @@
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "game.hpp"
 
@@ -30,6 +29,31 @@ void centreOf(const Stage& stage, const Clip& c, double& x, double& y) {
   Rect b = stage.bounds(c);
   x = b.empty() ? stage.globalX(c) : b.cx();
   y = b.empty() ? stage.globalY(c) : b.cy();
+}
+
+// What a report line shows of a text from a script: control bytes written as \xNN (never sent
+// to the terminal as they are), and a word longer than kLongestWord cut, "..." after it.
+constexpr size_t kLongestWord = 80;
+std::string printable(std::string_view text) {
+  std::string out;
+  size_t word = 0;
+  for (char ch : text) {
+    auto byte = static_cast<unsigned char>(ch);
+    word = ch == ' ' ? 0 : word + 1;
+    if (word > kLongestWord) {
+      if (word == kLongestWord + 1) out += "...";
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -60,12 +84,13 @@ Runner::~Runner() {
 }
 
 Outcome Runner::fail(int line, const std::string& expected, const std::string& saw) {
-  report_ << file_ << ":" << line << ": expected " << expected << " but saw " << saw << "\n";
+  report_ << printable(file_) << ":" << line << ": expected " << printable(expected) << " but saw " << printable(saw)
+          << "\n";
   return Outcome::Failed;
 }
 
 Outcome Runner::broken(int line, const std::string& message) {
-  report_ << file_ << ":" << line << ": error: " << message << "\n";
+  report_ << printable(file_) << ":" << line << ": error: " << printable(message) << "\n";
   return Outcome::Broken;
 }
 
@@ -113,10 +138,8 @@ Outcome Runner::runUntil(const Command& c) {
   }
 }
 
-Outcome Runner::runCommand(const Command& c) {
+Outcome Runner::runSetUp(const Command& c) {
   using K = Command::Kind;
-  Stage& stage = *t_.stage;
-  if (c.isSetUp() && stage.launched()) return broken(c.line, "set-up lines (slot, seed, random) come before launch");
   switch (c.kind) {
     case K::Slot:
       if (!t_.presets) return broken(c.line, "this run cannot preset slots");
@@ -131,101 +154,127 @@ Outcome Runner::runCommand(const Command& c) {
       if (!t_.random) return broken(c.line, "this run cannot feed the random source");
       for (double v : c.values) t_.random->queue(v);
       return Outcome::Passed;
-    case K::Launch:
-      if (stage.launched()) return broken(c.line, "the game is already launched");
-      stage.launch();
-      if (!stage.launched()) return broken(c.line, "the game has no root sequence");
-      afterInput();
-      return Outcome::Passed;
-    case K::Mark: t_.log->mark(); return Outcome::Passed;
-    case K::Expect: {
-      Verdict v = evaluate(c.check, CheckContext{stage, *t_.log, t_.stored});
-      if (v.holds()) return Outcome::Passed;
-      if (v.kind == Verdict::Kind::Broken) return broken(c.line, v.saw);
-      return fail(c.line, c.check.source, v.saw);
-    }
-    case K::Dump: {
-      Outcome o = Outcome::Passed;
+    default: return Outcome::Passed;
+  }
+}
+
+Outcome Runner::runLaunch(const Command& c) {
+  Stage& stage = *t_.stage;
+  if (stage.launched()) return broken(c.line, "the game is already launched");
+  stage.launch();
+  if (!stage.launched()) return broken(c.line, "the game has no root sequence");
+  afterInput();
+  return Outcome::Passed;
+}
+
+Outcome Runner::runExpect(const Command& c) {
+  Verdict v = evaluate(c.check, CheckContext{*t_.stage, *t_.log, t_.stored});
+  if (v.holds()) return Outcome::Passed;
+  if (v.kind == Verdict::Kind::Broken) return broken(c.line, v.saw);
+  return fail(c.line, c.check.source, v.saw);
+}
+
+Outcome Runner::runDump(const Command& c) {
+  Outcome o = Outcome::Passed;
+  Clip* at = need(c.line, c.path, o);
+  if (at) dumpJson(*t_.stage, *at, t_.dump ? *t_.dump : report_);
+  return o;
+}
+
+Outcome Runner::runClick(const Command& c) {
+  Stage& stage = *t_.stage;
+  // A player cannot click a button that is not there: a failed check, not a broken script.
+  Clip* b = resolve(stage, c.path);
+  if (!b) return fail(c.line, c.path + " clickable", "no such clip");
+  std::string why = whyNotClickable(stage, *b);
+  if (!why.empty()) return fail(c.line, c.path + " clickable", why);
+  stage.click(*b);
+  afterInput();
+  return Outcome::Passed;
+}
+
+// press HANDLE, and for a drag: carry it to the centre of the zone and release it there.
+Outcome Runner::runPressOrDrag(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  Outcome o = Outcome::Passed;
+  Clip* handle = need(c.line, c.path, o);
+  if (!handle) return o;
+  if (c.kind == K::Drag && !need(c.line, c.path2, o)) return o;
+  if (!stage.press(*handle)) {
+    afterInput();
+    return fail(c.line, c.path + " to take a press",
+                handle->shownOnScreen() ? std::string("nothing that takes presses") : std::string("hidden"));
+  }
+  afterInput();
+  if (c.kind == K::Press) return o;
+  Clip* zone = resolve(stage, c.path2);
+  if (!zone) {
+    stage.release();
+    afterInput();
+    return fail(c.line, c.path2 + " to exist after the press", "it dropped by the press");
+  }
+  moveToCentre(*zone);
+  stage.release();
+  afterInput();
+  return o;
+}
+
+Outcome Runner::runSet(const Command& c) {
+  Outcome o = Outcome::Passed;
+  Clip* field = need(c.line, c.path, o);
+  if (!field) return o;
+  if (!field->kind().textField) return broken(c.line, c.path + " is not a text field");
+  field->setText(c.text);
+  afterInput();
+  return o;
+}
+
+// The running commands other than until, on a launched game that has not exited.
+Outcome Runner::runInput(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  Outcome o = Outcome::Passed;
+  switch (c.kind) {
+    case K::Frames:
+      for (int64_t i = 0; i < c.count && !stage.exited(); ++i) step();
+      return o;
+    case K::Click: return runClick(c);
+    case K::Press:
+    case K::Drag: return runPressOrDrag(c);
+    case K::MoveTo: {
       Clip* at = need(c.line, c.path, o);
-      if (at) dumpJson(stage, *at, t_.dump ? *t_.dump : report_);
+      if (at) moveToCentre(*at);
       return o;
     }
+    case K::MoveBy: stage.pointerMove(stage.pointerX() + c.dx, stage.pointerY() + c.dy); break;
+    case K::Release: stage.release(); break;
+    case K::Key: stage.key(c.hardKey); break;
+    case K::Deactivate: stage.deactivate(); break;
+    case K::Set: return runSet(c);
+    default: return o;
+  }
+  afterInput();
+  return o;
+}
+
+Outcome Runner::runCommand(const Command& c) {
+  using K = Command::Kind;
+  Stage& stage = *t_.stage;
+  if (c.isSetUp())
+    return stage.launched() ? broken(c.line, "set-up lines (slot, seed, random) come before launch") : runSetUp(c);
+  switch (c.kind) {
+    case K::Launch: return runLaunch(c);
+    case K::Mark: t_.log->mark(); return Outcome::Passed;
+    case K::Expect: return runExpect(c);
+    case K::Dump: return runDump(c);
     default: break;
   }
   // Running commands.
   if (!stage.launched()) return broken(c.line, "the game is not launched yet");
   if (c.kind == K::Until) return runUntil(c);
   if (stage.exited()) return Outcome::Passed;  // the app has exited: nothing runs any more
-  Outcome o = Outcome::Passed;
-  switch (c.kind) {
-    case K::Frames:
-      for (int64_t i = 0; i < c.count && !stage.exited(); ++i) step();
-      return o;
-    case K::Click: {
-      // A player cannot click a button that is not there: a failed check, not a broken script.
-      Clip* b = resolve(stage, c.path);
-      if (!b) return fail(c.line, c.path + " clickable", "no such clip");
-      std::string why = whyNotClickable(stage, *b);
-      if (!why.empty()) return fail(c.line, c.path + " clickable", why);
-      stage.click(*b);
-      afterInput();
-      return o;
-    }
-    case K::Press:
-    case K::Drag: {
-      Clip* handle = need(c.line, c.path, o);
-      if (!handle) return o;
-      if (c.kind == K::Drag && !need(c.line, c.path2, o)) return o;
-      if (!stage.press(*handle)) {
-        afterInput();
-        return fail(c.line, c.path + " to take a press",
-                    handle->shownOnScreen() ? std::string("nothing that takes presses") : std::string("hidden"));
-      }
-      afterInput();
-      if (c.kind == K::Press) return o;
-      Clip* zone = resolve(stage, c.path2);
-      if (!zone) {
-        stage.release();
-        afterInput();
-        return fail(c.line, c.path2 + " to exist after the press", "it dropped by the press");
-      }
-      moveToCentre(*zone);
-      stage.release();
-      afterInput();
-      return o;
-    }
-    case K::MoveTo: {
-      Clip* at = need(c.line, c.path, o);
-      if (!at) return o;
-      moveToCentre(*at);
-      return o;
-    }
-    case K::MoveBy:
-      stage.pointerMove(stage.pointerX() + c.dx, stage.pointerY() + c.dy);
-      afterInput();
-      return o;
-    case K::Release:
-      stage.release();
-      afterInput();
-      return o;
-    case K::Key:
-      stage.key(c.hardKey);
-      afterInput();
-      return o;
-    case K::Deactivate:
-      stage.deactivate();
-      afterInput();
-      return o;
-    case K::Set: {
-      Clip* field = need(c.line, c.path, o);
-      if (!field) return o;
-      if (!field->kind().textField) return broken(c.line, c.path + " is not a text field");
-      field->setText(c.text);
-      afterInput();
-      return o;
-    }
-    default: return o;
-  }
+  return runInput(c);
 }
 
 Outcome Runner::run(const Scenario& script) {
@@ -260,23 +309,48 @@ Target HeadlessGame::target(std::ostream* trace) {
   return t;
 }
 
+bool readScenarioFile(const std::string& path, std::string& text, std::string& why) {
+  text.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::string("cannot read the file: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    why = "this is a folder, not a scenario file";
+    return false;
+  }
+  char buffer[1 << 16];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::string("cannot read the file: ") + std::strerror(errno);
+      break;
+    }
+    if (n == 0) break;
+    if (text.size() + size_t(n) > kMaxScenarioBytes) {
+      why = "the file is larger than " + std::to_string(kMaxScenarioBytes >> 20) + " MiB, the most a scenario may be";
+      break;
+    }
+    text.append(buffer, size_t(n));
+  }
+  ::close(fd);
+  if (!why.empty()) text.clear();
+  return why.empty();
+}
+
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
                 std::ostream& report, std::ostream* trace, std::ostream& out,
                 const std::function<void(Stage&)>& afterStep, const std::function<void(Stage&)>& atEnd) {
-  // A folder opens and reads as nothing at all: it would pass as an empty scenario.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    report << path << ": error: this is a folder, not a scenario file\n";
+  std::string text, why;
+  if (!readScenarioFile(path, text, why)) {
+    report << path << ": error: " << why << "\n";
     return Outcome::Broken;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    report << path << ": error: cannot read the file\n";
-    return Outcome::Broken;
-  }
-  Scenario script = parse(text.str());
+  Scenario script = parse(text);
   HeadlessGame game(library, dataFolder);
   Target t = game.target(trace);
   t.dump = &out;
@@ -289,6 +363,9 @@ Outcome runFile(const KindLibrary& library, const std::string& path, const std::
     Runner runner(std::move(t), path, report);
     outcome = runner.run(script);
   }
+  // The run's end is the game's quit: a best score it could not store is tried once more.
+  for (const std::string& line : storeUnsavedScoresAtQuit(game.platform.slots))
+    report << program_invocation_short_name << ": quitting: " << line << "\n";
   if (atEnd) atEnd(game.stage);
   return outcome;
 }
@@ -314,9 +391,10 @@ int runScenarioFile(const std::string& path, const RunOptions& options) {
 
 namespace {
 
-// The live temporary folder, for a run that Ctrl-C, SIGTERM or SIGHUP ends before its end. What
+// The live temporary folder, for a run that Ctrl-C, SIGTERM, SIGHUP, SIGQUIT or a closed output
+// pipe ends before its end. What
 // the handler does is async-signal-safe: the folder holds plain files only (the slots).
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 char gFolderToRemove[PATH_MAX];
 struct sigaction gBefore[std::size(kEndingSignals)];
 

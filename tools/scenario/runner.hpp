@@ -58,6 +58,15 @@ class Runner {
   void afterInput();
   void moveToCentre(const Clip& c);
   Outcome runUntil(const Command& c);
+  // The steps of runCommand, one per kind of line.
+  Outcome runSetUp(const Command& c);
+  Outcome runLaunch(const Command& c);
+  Outcome runExpect(const Command& c);
+  Outcome runDump(const Command& c);
+  Outcome runInput(const Command& c);
+  Outcome runClick(const Command& c);
+  Outcome runPressOrDrag(const Command& c);
+  Outcome runSet(const Command& c);
 
   Target t_;
   std::string file_;
@@ -77,7 +86,13 @@ struct HeadlessGame {
   Target target(std::ostream* trace);
 };
 
-// Reads a file and runs it on a fresh headless game. A missing file is Broken.
+// The most a scenario file may hold: a replay of more than a million random events.
+constexpr size_t kMaxScenarioBytes = size_t(64) << 20;
+// Reads a whole scenario file. Returns false, with why saying what went wrong, for a file that
+// is missing, a folder, larger than kMaxScenarioBytes, or whose reading failed at any point.
+bool readScenarioFile(const std::string& path, std::string& text, std::string& why);
+
+// Reads a file and runs it on a fresh headless game. A file that cannot be read is Broken.
 Outcome runFile(const KindLibrary& library, const std::string& path, const std::string& dataFolder,
                 std::ostream& report, std::ostream* trace, std::ostream& out,
                 const std::function<void(Stage&)>& afterStep = {}, const std::function<void(Stage&)>& atEnd = {});
@@ -96,7 +111,7 @@ struct RunOptions {
 int runScenarioFile(const std::string& path, const RunOptions& options);
 
 // A fresh, empty temporary folder in TMPDIR (/tmp when unset), removed when the object goes, or
-// when Ctrl-C, SIGTERM or SIGHUP ends the program first (one such folder lives at a time).
+// when Ctrl-C, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE ends the program first (one such folder lives at a time).
 // When none can be made the path is empty and error() says why, naming the folder tried.
 class TempFolder {
  public:

@@ -54,6 +54,18 @@ bool RecordingSlotStore::flush(std::string_view slot) {
   return stored;
 }
 
+// A best score logs "store.flush" once it is stored and "store.failed" when the store failed;
+// one that storage already beat, or whose slot cannot be read, logs nothing.
+SlotStore::Outcome RecordingSlotStore::storeBest(std::string_view slot, std::string_view key, double value) {
+  const Outcome outcome = inner_.storeBest(slot, key, value);
+  if (outcome == Outcome::Stored || outcome == Outcome::Failed) {
+    auto now = inner_.read(slot, key);
+    log_.add((outcome == Outcome::Stored ? "store.flush " : "store.failed ") + std::string(slot) + " " +
+             std::string(key) + " " + (now ? formatNumber(*now) : std::string("absent")));
+  }
+  return outcome;
+}
+
 double ScriptedRandom::uniform() {
   if (!queued_.empty()) {
     double v = queued_.front();

@@ -79,6 +79,10 @@ class RecordingSlotStore : public SlotStore {
   void write(std::string_view slot, std::string_view key, double value) override;
   bool flush(std::string_view slot) override;
   bool refresh(std::string_view slot) override { return inner_.refresh(slot); }
+  Outcome storeBest(std::string_view slot, std::string_view key, double value) override;
+  std::optional<double> unsaved(std::string_view slot, std::string_view key) override {
+    return inner_.unsaved(slot, key);
+  }
 
  private:
   SlotStore& inner_;

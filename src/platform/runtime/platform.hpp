@@ -35,6 +35,22 @@ class SlotStore {
   // so that the caller can weigh it against what is stored. Returns false when the slot still
   // cannot be read: it keeps what this run wrote, and a flush would not write over the slot.
   virtual bool refresh(std::string_view /*slot*/) { return true; }
+
+  // What became of a best score handed to storeBest.
+  enum class Outcome { Stored, Kept, Failed, Unreadable };
+  // Stores a best score: the slot is read again from lasting storage and the value is written
+  // only when the slot holds no value for the key or a lower one (a best score never goes down,
+  // whatever another game on the same storage stored meanwhile). Kept: storage already holds as
+  // much, and this run now sees that. Failed or Unreadable: the value stays in memory for the
+  // run (unsaved() tells it) and is not stored.
+  virtual Outcome storeBest(std::string_view slot, std::string_view key, double value) {
+    std::optional<double> held = read(slot, key);
+    if (held && !(*held < value)) return Outcome::Kept;
+    write(slot, key, value);
+    return flush(slot) ? Outcome::Stored : Outcome::Failed;
+  }
+  // The best score this run holds for the key that lasting storage does not have yet.
+  virtual std::optional<double> unsaved(std::string_view /*slot*/, std::string_view /*key*/) { return std::nullopt; }
 };
 
 class Ads {

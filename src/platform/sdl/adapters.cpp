@@ -198,7 +198,8 @@ std::string userDataFolder(std::string& why) {
   // Only absolute paths count: a relative one would name a folder below wherever the game was
   // started.
   auto absolute = [](const char* env) { return env && env[0] == '/' ? std::string(env) : std::string(); };
-  std::string base = absolute(std::getenv("XDG_DATA_HOME"));
+  // Only the game's own folders are made, below a HOME or XDG_DATA_HOME that is there.
+  std::string base = absolute(std::getenv("XDG_DATA_HOME")), existing = base;
   if (!base.empty()) {
     struct stat st {};
     if (::stat(base.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
@@ -207,12 +208,13 @@ std::string userDataFolder(std::string& why) {
     }
   } else if (std::string home = absolute(std::getenv("HOME")); !home.empty()) {
     base = home + "/.local/share";
+    existing = home;
   } else {
     why = "neither HOME nor XDG_DATA_HOME names a folder";
     return {};
   }
   std::string folder = base + "/fishfarm/fishfarm";
-  if (!makeDataFolder(folder, why)) {
+  if (!makeDataFolder(folder, why, existing)) {
     why = folder + ": " + why;
     return {};
   }

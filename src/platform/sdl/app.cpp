@@ -461,6 +461,7 @@ int playDesktop(const KindLibrary& library, const SceneLook& look, const Desktop
       log.drew(now, SDL_GetPerformanceCounter(), freq);
     }
   }
+  if (options.atQuit) options.atQuit(slots);
   if (options.verbose) log.print();
   int status = 0;
   if (!options.screenshot.empty() && !win.scene().screenshot(stage, ads.bannerShown(), options.screenshot)) {

@@ -27,6 +27,8 @@ struct DesktopOptions {
   // the game itself; when it does not, the game is launched after it). A status other than 0
   // ends the run with that status.
   std::function<int(Stage&, SlotStore&)> opening;
+  // Called once when the game quits (its window closed or the game exited), with its slots.
+  std::function<void(SlotStore&)> atQuit;
 };
 
 // A window with a renderer that shows the 1600 x 900 stage letterboxed. Falls back to the

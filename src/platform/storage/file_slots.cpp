@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,16 +11,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/runtime/number.hpp"
 
 namespace ff {
 namespace {
 
-// A slot file is a few bytes; anything much larger is not one, and is never read whole.
+// A slot file is a few bytes; of anything larger only this much is read.
 constexpr size_t kMaxSlotFile = 4 << 20;
 constexpr size_t kMaxKey = 16;
 constexpr int kMaxKeptAside = 100;
+constexpr int kMaxTemporaries = 100;
+// A temporary file this old was left by a writer that died: no live store takes so long.
+constexpr time_t kStaleTemporarySeconds = 10 * 60;
 
 bool keyChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 
@@ -58,7 +64,48 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
+// base, then base.2, base.3, ...: the n-th name tried for a file kept aside or a temporary file.
+std::string numbered(const std::string& base, int n) {
+  std::string name = base;
+  if (n > 1) {
+    name += '.';
+    name += std::to_string(n);
+  }
+  return name;
+}
+
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Holds the data folder's lock while it lives: the stores of every game on the folder take turns.
+// Where the folder cannot be locked the store goes on unlocked, as it did alone.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Removes a temporary file at path when it is old enough to have been left by a writer that
+// died; a fresh one may be another writer's and is left alone.
+void removeIfStale(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return;
+  if (st.st_mtime + kStaleTemporarySeconds < std::time(nullptr)) ::unlink(path.c_str());
+}
 
 }  // namespace
 
@@ -70,10 +117,15 @@ bool FileSlotStore::validSlotName(std::string_view slot) {
 
 std::string FileSlotStore::pathOf(std::string_view slot) const { return folder_ + "/" + std::string(slot) + ".slot"; }
 
-std::optional<FileSlotStore::Keys> FileSlotStore::parse(std::string_view content) {
+std::string FileSlotStore::ownKey(std::string_view slot) {
+  return validSlotName(slot) ? "l" + std::string(slot.substr(3)) : std::string();
+}
+
+std::optional<FileSlotStore::Keys> FileSlotStore::parse(std::string_view content, std::string_view ownKey) {
   Keys keys;
   if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
   bool blank = true;
+  std::map<std::string, bool, std::less<>> unclear;  // other keys given with differing values
   size_t at = 0;
   while (at < content.size()) {
     size_t end = content.find('\n', at);
@@ -84,13 +136,19 @@ std::optional<FileSlotStore::Keys> FileSlotStore::parse(std::string_view content
     blank = false;
     size_t gap = line.find_first_of(" \t");
     std::string_view key = line.substr(0, gap);
-    if (!isKey(key)) continue;                               // a note or stray bytes, no key line
-    if (gap == std::string_view::npos) return std::nullopt;  // a key without its value
-    double value = readNumber(line.substr(gap));
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!isKey(key)) continue;  // a note or stray bytes, no key line
+    bool own = !ownKey.empty() && key == ownKey;
+    double value = gap == std::string_view::npos ? std::nan("") : readNumber(line.substr(gap));
+    if (!std::isfinite(value)) {
+      if (own) return std::nullopt;  // the slot's own score is not clear
+      continue;                      // another line with no clear value: not the slot's business
+    }
     auto [it, fresh] = keys.emplace(key, value);
-    if (!fresh && it->second != value) return std::nullopt;
+    if (fresh || it->second == value) continue;
+    if (own) return std::nullopt;
+    unclear[std::string(key)] = true;
   }
+  for (const auto& [key, _] : unclear) keys.erase(key);
   if (!blank && keys.empty()) return std::nullopt;
   return keys;
 }
@@ -122,14 +180,18 @@ FileSlotStore::Held FileSlotStore::readFile(std::string_view slot) {
   };
   // The path is looked at before it is opened: a FIFO or a device is never opened at all.
   struct stat st {};
-  if (!step("read") || ::stat(path.c_str(), &st) != 0) {
+  if (!step("read") || ::lstat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) return h;  // no file yet: an empty slot
     return unreadable(errorText(errno));
   }
+  // A link is read through; one that leads nowhere (a drive not mounted, say) is not an empty
+  // slot: what it led to may come back.
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+    return unreadable(errno == ENOENT ? "it is a link to something that is not there" : errorText(errno));
   if (!S_ISREG(st.st_mode)) return unreadable(notAFile(st.st_mode));
   // Should it change into something else meanwhile, opening does not wait on it either.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? h : unreadable(errorText(errno));
+  if (fd < 0) return unreadable(errno == ENOENT ? "it went away while it was read" : errorText(errno));
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     std::string why = S_ISREG(st.st_mode) ? errorText(errno) : notAFile(st.st_mode);
     ::close(fd);
@@ -137,8 +199,8 @@ FileSlotStore::Held FileSlotStore::readFile(std::string_view slot) {
   }
   std::string content;
   char buffer[4096];
-  while (content.size() <= kMaxSlotFile) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (content.size() < kMaxSlotFile) {
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, kMaxSlotFile - content.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       std::string why = errorText(errno);
@@ -149,11 +211,13 @@ FileSlotStore::Held FileSlotStore::readFile(std::string_view slot) {
     content.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
-  std::optional<Keys> keys = content.size() > kMaxSlotFile ? std::nullopt : parse(content);
-  if (!keys) {
+  // Of a file cut at the limit, the line the cut went through is not read.
+  bool cut = content.size() >= kMaxSlotFile;
+  if (cut) content.erase(content.rfind('\n') + 1);
+  std::optional<Keys> keys = parse(content, ownKey(slot));
+  if (!keys || (cut && keys->empty())) {
     h.found = Found::Damaged;
-    h.reason =
-        content.size() > kMaxSlotFile ? "it is far too large for a best-score file" : "it holds no readable best score";
+    h.reason = "it holds no readable best score";
     return h;
   }
   h.found = Found::Read;
@@ -220,9 +284,8 @@ bool FileSlotStore::refresh(std::string_view slot) {
 
 // Keeps a damaged slot file under the first free name of lvlN.slot.bad, lvlN.slot.bad.2, ...:
 // linked, so that the slot's own name keeps it until the new file replaces it, or moved where
-// the file system has no links.
-bool FileSlotStore::keepAside(std::string_view slot, std::string& why) {
-  std::string path = pathOf(slot);
+// the file system has no links (done then says so).
+bool FileSlotStore::keepAside(const std::string& path, std::string& why, std::string& done) {
   if (!step("aside")) {
     why = "keeping it aside: " + errorText(errno);
     return false;
@@ -234,13 +297,17 @@ bool FileSlotStore::keepAside(std::string_view slot, std::string& why) {
     return false;
   }
   for (int n = 1; n <= kMaxKeptAside; ++n) {
-    std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    std::string aside = numbered(path + ".bad", n);
     struct stat there {};
     if (::stat(aside.c_str(), &there) == 0 && there.st_dev == file.st_dev && there.st_ino == file.st_ino)
       return true;  // kept by an earlier try whose write then failed
-    if (::link(path.c_str(), aside.c_str()) == 0 ||
-        (errno != EEXIST && ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)) {
+    if (::link(path.c_str(), aside.c_str()) == 0) {
       say("kept the unreadable " + path + " as " + aside);
+      return true;
+    }
+    if (errno != EEXIST && ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      say("kept the unreadable " + path + " as " + aside);
+      done = baseName(path) + " is now " + baseName(aside);
       return true;
     }
     if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
@@ -253,31 +320,45 @@ bool FileSlotStore::keepAside(std::string_view slot, std::string& why) {
   return false;
 }
 
-bool FileSlotStore::flush(std::string_view slot) {
-  if (!validSlotName(slot)) return false;
-  Held& h = held(slot);
-  if (h.found == Found::Unreadable) return false;  // never written over; said when it was found
+std::string FileSlotStore::failedLine(std::string_view slot, const std::string& why, const std::string& done) const {
   std::string path = pathOf(slot);
-  std::string temp = path + ".tmp";
-  auto fail = [&](const std::string& why) {
-    say("could not store " + path + ": " + why +
-        " (the old file is kept; the score is kept for this run and tried again at the next store)");
-    return false;
-  };
-  if (h.found == Found::Damaged) {
-    std::string why;
-    if (!keepAside(slot, why)) return fail(why);
-    h.found = Found::Missing;  // what it held is safe elsewhere
-    h.saidOf.reset();
+  return "could not store " + path + ": " + why + " (" + (done.empty() ? baseName(path) + " is left as it was" : done) +
+         "; the score is kept for this run and tried again at the next store and at quit)";
+}
+
+bool FileSlotStore::writeSlot(std::string_view slot, const Keys& keys, bool keepOldAside, std::string& why,
+                              std::string& done) {
+  std::string path = pathOf(slot);
+  // A slot that is a link is stored through it: its target is replaced, in the target's folder.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) {
+      why = "following the link: " + errorText(errno);
+      return false;
+    }
+    path = real;
+    ::free(real);
   }
-  // A temporary file left by a run that was killed mid-write is removed; whatever stands at its
-  // name (a link planted there included) is never opened, only a new file is made.
-  ::unlink(temp.c_str());
-  if (!step("open")) return fail("creating " + baseName(temp) + ": " + errorText(errno));
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("creating " + baseName(temp) + ": " + errorText(errno));
-  std::string content = serialise(h.keys);
-  std::string why;
+  if (keepOldAside && !keepAside(path, why, done)) return false;
+  // A temporary file of its own: made new, never opened where something stands already (a link
+  // planted there included). One left by a writer that died is removed once it is old.
+  std::string temp;
+  int fd = -1;
+  for (int n = 1; n <= kMaxTemporaries && fd < 0; ++n) {
+    temp = numbered(path + ".tmp", n);
+    if (!step("open")) break;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) break;
+    removeIfStale(temp);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    why = "creating " + baseName(temp) + ": " + errorText(errno);
+    return false;
+  }
+  std::string content = serialise(keys);
   if (!step("write") || !writeAll(fd, content))
     why = "writing " + baseName(temp) + ": " + errorText(errno);
   else if (!step("sync") || ::fsync(fd) != 0)
@@ -292,19 +373,88 @@ bool FileSlotStore::flush(std::string_view slot) {
   if (why.empty() && (!step("rename") || ::rename(temp.c_str(), path.c_str()) != 0))
     why = "renaming " + baseName(temp) + " to " + baseName(path) + ": " + errorText(errno);
   if (!why.empty()) {
-    ::unlink(temp.c_str());
-    return fail(why);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+      done += (done.empty() ? baseName(path) + " is left as it was, " : ", ") + baseName(temp) +
+              " is left behind (removing it: " + errorText(errno) + ")";
+    return false;
   }
-  h.found = Found::Read;
-  h.unsaved = false;
   // The new file is in place; syncing the folder makes the rename itself last.
   if (!step("dirsync")) return true;
-  int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
   return true;
+}
+
+bool FileSlotStore::flush(std::string_view slot) {
+  if (!validSlotName(slot)) return false;
+  Held& h = held(slot);
+  if (h.found == Found::Unreadable) return false;  // never written over; said when it was found
+  FolderLock lock(folder_);
+  std::string why, done;
+  if (!writeSlot(slot, h.keys, h.found == Found::Damaged, why, done)) {
+    say(failedLine(slot, why, done));
+    return false;
+  }
+  h.found = Found::Read;
+  h.saidOf.reset();
+  h.unsaved = false;
+  h.pending.clear();
+  return true;
+}
+
+FileSlotStore::Outcome FileSlotStore::storeBest(std::string_view slot, std::string_view key, double value) {
+  if (!validSlotName(slot) || !std::isfinite(value)) return Outcome::Failed;
+  Held& h = held(slot);
+  auto pending = h.pending.find(key);
+  double best = pending == h.pending.end() ? value : std::max(value, pending->second);
+  // Read again under the lock: what another game stored meanwhile is weighed, and no other
+  // store of ours comes between this reading and the replacing.
+  FolderLock lock(folder_);
+  Held now = readFile(slot);
+  now.saidOf = h.saidOf;
+  now.pending = h.pending;
+  now.pending[std::string(key)] = best;
+  if (now.found == Found::Unreadable) {
+    // Never written over: the run keeps the best of what it saw and this score.
+    now.keys = h.keys;
+    now.keys[std::string(key)] = std::max(best, h.keys.count(key) ? h.keys.find(key)->second : best);
+    h = std::move(now);
+    note(slot, h);
+    return Outcome::Unreadable;
+  }
+  auto stored = now.keys.find(key);
+  if (now.found == Found::Read && stored != now.keys.end() && !(stored->second < best)) {
+    now.pending.erase(std::string(key));
+    h = std::move(now);
+    note(slot, h);
+    return Outcome::Kept;
+  }
+  h = std::move(now);
+  note(slot, h);
+  Keys keys = h.found == Found::Read ? h.keys : Keys{};
+  keys[std::string(key)] = best;
+  std::string why, done;
+  bool written = writeSlot(slot, keys, h.found == Found::Damaged, why, done);
+  h.keys = keys;
+  if (!written) {
+    say(failedLine(slot, why, done));
+    return Outcome::Failed;
+  }
+  h.found = Found::Read;
+  h.saidOf.reset();
+  h.pending.erase(std::string(key));
+  return Outcome::Stored;
+}
+
+std::optional<double> FileSlotStore::unsaved(std::string_view slot, std::string_view key) {
+  auto it = slots_.find(slot);
+  if (it == slots_.end()) return std::nullopt;
+  auto value = it->second.pending.find(key);
+  if (value == it->second.pending.end()) return std::nullopt;
+  return value->second;
 }
 
 }  // namespace ff
