@@ -6,6 +6,7 @@
 //   fishfarm --start FILE.scn [--data DIR]        play the file's lines at full speed, then hand over
 //   fishfarm --gallery [--frames N] [--screenshot FILE.png]   every picture on one board (with a
 //                                                   screenshot alone: one frame, then it ends)
+//   fishfarm --help
 //
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "game.hpp"
 #include "platform/sdl/app.hpp"
+#include "platform/sdl/display_check.hpp"
 #include "platform/sdl/gallery.hpp"
 #include "platform/sdl/watched_run.hpp"
 
@@ -28,12 +30,31 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
+    "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
+    "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
+    "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n";
+
+constexpr const char* kOptions =
+    "\n"
+    "  --fullscreen       start full screen (F11 switches)\n"
+    "  --data DIR         keep best scores in DIR (made when missing) instead of the per-user folder\n"
+    "  --verbose          name the renderer at start and count the frames shown at the end\n"
+    "  --frames N         play N frames as fast as they go, then end\n"
+    "  --screenshot FILE  write the last frame to FILE as PNG\n"
+    "  --script FILE.scn  run a scenario file through the window (the driver's exit status)\n"
+    "  --start FILE.scn   play the file's lines at full speed, then hand the game to the player\n"
+    "  --gallery          every drawing on one board\n"
+    "  --help             this text\n"
+    "\n"
+    "Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.\n"
+    "Without a display it ends at once and says so, unless SDL_VIDEODRIVER names a driver\n"
+    "(SDL_VIDEODRIVER=dummy draws in memory) or the run ends on its own (--script, --frames,\n"
+    "--screenshot).\n";
+
 int usage() {
-  std::fprintf(stderr,
-               "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
-               "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
-               "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
-               "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -98,6 +119,11 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      std::fputs(kOptions, stdout);
+      return 0;
+    }
     if (a == "--script" && value(script)) continue;
     if (a == "--start" && value(opening)) continue;
     if (a == "--screenshot" && value(options.screenshot)) continue;
@@ -124,6 +150,8 @@ int main(int argc, char** argv) {
     return usage();
   }
   if (!script.empty()) return runScript(script, options);
+  // A watched game needs a display; a run that ends on its own does not.
+  if (options.frames < 0 && options.screenshot.empty() && !ff::sdl::windowCanBeSeen(argv[0])) return 1;
   if (!opening.empty()) {
 #ifdef FISHFARM_WITH_SCENARIO
     options.opening = [opening](ff::Stage& stage, ff::SlotStore& slots) { return playOpening(opening, stage, slots); };
