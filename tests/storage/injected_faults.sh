@@ -12,6 +12,10 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 scenario=$here/level3_won_twice.scn
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ -z "$1" ]; then
+  echo "usage: injected_faults.sh DRIVER [DESKTOP]   (e.g. build/tools/fishfarm-script build/fishfarm)" >&2
+  exit 2
+fi
 programs=("$1")
 [ -n "${2:-}" ] && programs+=("$2")
 if ! command -v strace >/dev/null; then
