@@ -42,7 +42,7 @@ constexpr const char* kOptions =
     "  --data DIR         keep best scores in DIR (made when missing) instead of the per-user folder\n"
     "  --verbose          name the renderer at start and count the frames shown at the end\n"
     "  --frames N         play N frames as fast as they go, then end\n"
-    "  --screenshot FILE  write the last frame to FILE as PNG\n"
+    "  --screenshot FILE  write the last frame to FILE as PNG (a watched game: when it ends)\n"
     "  --script FILE.scn  run a scenario file through the window (the driver's exit status)\n"
     "  --start FILE.scn   play the file's lines at full speed, then hand the game to the player\n"
     "  --gallery          every drawing on one board\n"
@@ -51,7 +51,7 @@ constexpr const char* kOptions =
     "Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.\n"
     "Without a display it ends at once and says so, unless SDL_VIDEODRIVER names a driver\n"
     "(SDL_VIDEODRIVER=dummy draws in memory) or the run ends on its own (--script, --frames,\n"
-    "--screenshot).\n";
+    "--gallery --screenshot).\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -150,8 +150,10 @@ int main(int argc, char** argv) {
     return usage();
   }
   if (!script.empty()) return runScript(script, options);
-  // A watched game needs a display; a run that ends on its own does not.
-  if (options.frames < 0 && options.screenshot.empty() && !ff::sdl::windowCanBeSeen(argv[0])) return 1;
+  // A watched game needs a display; a run that ends on its own does not (the gallery's picture
+  // alone is one frame).
+  const bool endsAlone = options.frames >= 0 || (gallery && !options.screenshot.empty());
+  if (!endsAlone && !ff::sdl::windowCanBeSeen(argv[0])) return 1;
   if (!opening.empty()) {
 #ifdef FISHFARM_WITH_SCENARIO
     options.opening = [opening](ff::Stage& stage, ff::SlotStore& slots) { return playOpening(opening, stage, slots); };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Without a display that answers, the watched game never runs in a window nobody sees: it ends at
 # once, non-zero, with one line naming the display and how to get one. A run that ends on its own
-# (a scenario, a screenshot) and a driver asked for by name still go, and so does the play
-# command's refusal, which comes before it installs or builds anything.
+# (a scenario, N frames and their picture) and a driver asked for by name still go. The play
+# command refuses the same way, before it installs or builds anything.
 #   no_display.sh FISHFARM SOURCE_DIR
 source "$(dirname "$0")/checks.sh" "$1"
 source_dir=$(realpath "$2")
@@ -39,6 +39,9 @@ goes() {
 refused "a stale DISPLAY" "DISPLAY=:$number cannot be reached" "${stale[@]}" "$game" --data "$work/data"
 refused "no DISPLAY" "neither DISPLAY nor WAYLAND_DISPLAY" "${unset_all[@]}" "$game" --data "$work/data"
 refused "a stale DISPLAY, the gallery" "DISPLAY=:$number" "${stale[@]}" "$game" --gallery
+refused "a stale DISPLAY, a watched game's screenshot" "DISPLAY=:$number" "${stale[@]}" "$game" --data "$work/data" \
+  --screenshot "$work/watched.png"
+goes "the gallery's picture" "${stale[@]}" "$game" --gallery --screenshot "$work/gallery.png"
 goes "a screenshot" "${stale[@]}" "$game" --frames 2 --data "$work/data" --screenshot "$work/shot.png"
 [[ -s $work/shot.png ]] || fail "a screenshot: no picture written"
 goes "a scenario" "${stale[@]}" "$game" --script "$(dirname "$0")/round_trip.scn"
