@@ -40,7 +40,7 @@ constexpr const char* kOptions =
     "\n"
     "  --fullscreen       start full screen (F11 switches)\n"
     "  --data DIR         keep best scores in DIR (made when missing) instead of the per-user folder\n"
-    "  --verbose          name the renderer at start and count the frames shown at the end\n"
+    "  --verbose          name the renderer at the start, the step spacing and drawing cost at the end\n"
     "  --frames N         play N frames as fast as they go, then end\n"
     "  --screenshot FILE  write the last frame to FILE as PNG (a watched game: when it ends)\n"
     "  --script FILE.scn  run a scenario file through the window (the driver's exit status)\n"
