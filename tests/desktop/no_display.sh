@@ -9,6 +9,10 @@ source_dir=$(realpath "$2")
 # A display number nobody serves: no socket for it, and DISPLAY pointing at it.
 number=9871
 while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+# Without a named driver SDL starts its D-Bus connection, which libdbus keeps for the life of the
+# process: not a leak of the game's.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp:print_suppressions=0"
 stale=(env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=":$number" SDL_AUDIODRIVER=dummy)
 unset_all=(env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY SDL_AUDIODRIVER=dummy)
 
