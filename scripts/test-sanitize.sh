@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISHFARM_SANITIZE=ON -DFISHFARM_BENCH=OFF -DFISHFARM_WERROR="${FISHFARM_WERROR:-OFF}"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISHFARM_SANITIZE=ON -DFISHFARM_TESTS=ON -DFISHFARM_BENCH=OFF -DFISHFARM_WERROR="${FISHFARM_WERROR:-OFF}"
 cmake --build build-asan
 # detect_stack_use_after_return is left out by default: it doubles the time of the long random
 # play run; set ASAN_OPTIONS to turn it on for a deeper look.

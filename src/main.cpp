@@ -6,6 +6,7 @@
 //   fishfarm --start FILE.scn [--data DIR]        play the file's lines at full speed, then hand over
 //   fishfarm --gallery [--frames N] [--screenshot FILE.png]   every picture on one board (with a
 //                                                   screenshot alone: one frame, then it ends)
+//   fishfarm --help
 //
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "desktop/scene_look.hpp"
 #include "game.hpp"
 #include "platform/sdl/app.hpp"
+#include "platform/sdl/display_check.hpp"
 #include "platform/sdl/watched_run.hpp"
 
 #ifdef FISHFARM_WITH_SCENARIO
@@ -27,12 +29,31 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
+    "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
+    "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
+    "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n";
+
+constexpr const char* kOptions =
+    "\n"
+    "  --fullscreen       start full screen (F11 switches)\n"
+    "  --data DIR         keep best scores in DIR (made when missing) instead of the per-user folder\n"
+    "  --verbose          name the renderer at the start, the step spacing and drawing cost at the end\n"
+    "  --frames N         play N frames as fast as they go, then end\n"
+    "  --screenshot FILE  write the last frame to FILE as PNG (a watched game: when it ends)\n"
+    "  --script FILE.scn  run a scenario file through the window (the driver's exit status)\n"
+    "  --start FILE.scn   play the file's lines at full speed, then hand the game to the player\n"
+    "  --gallery          every drawing on one board\n"
+    "  --help             this text\n"
+    "\n"
+    "Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.\n"
+    "Without a display it ends at once and says so, unless SDL_VIDEODRIVER names a driver\n"
+    "(SDL_VIDEODRIVER=dummy draws in memory) or the run ends on its own (--script, --frames,\n"
+    "--gallery --screenshot).\n";
+
 int usage() {
-  std::fprintf(stderr,
-               "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
-               "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
-               "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
-               "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -95,6 +116,11 @@ static int run(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      std::fputs(kOptions, stdout);
+      return 0;
+    }
     if (a == "--script" && value(script)) continue;
     if (a == "--start" && value(opening)) continue;
     if (a == "--screenshot" && value(options.screenshot)) continue;
@@ -121,6 +147,10 @@ static int run(int argc, char** argv) {
     return usage();
   }
   if (!script.empty()) return runScript(script, options);
+  // A watched game needs a display; a run that ends on its own does not (the gallery's picture
+  // alone is one frame).
+  const bool endsAlone = options.frames >= 0 || (gallery && !options.screenshot.empty());
+  if (!endsAlone && !ff::sdl::windowCanBeSeen(argv[0])) return 1;
   if (!opening.empty()) {
 #ifdef FISHFARM_WITH_SCENARIO
     options.opening = [opening](ff::Stage& stage, ff::SlotStore& slots) { return playOpening(opening, stage, slots); };

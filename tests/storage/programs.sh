@@ -1,6 +1,10 @@
 # Sourced by the storage scripts: the programs under test (the driver, and the desktop when
 # given), a work folder removed on exit, and the helpers every case uses.
 #   source programs.sh DRIVER [DESKTOP]
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ -z "$1" ]; then
+  echo "usage: $(basename "$0") DRIVER [DESKTOP]   (e.g. build/tools/fishfarm-script build/fishfarm)" >&2
+  exit 2
+fi
 programs=("$1")
 [ -n "${2:-}" ] && programs+=("$2")
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

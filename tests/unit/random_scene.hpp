@@ -25,6 +25,10 @@ struct RandomScene {
   int acts = 0;
   int badActs = 0;
   int strayHandles = 0;  // handles that answered for a clip out of the tree, or not for one in it
+  // Set when the source has run dry: from then on nothing acts any more, while the clips keep
+  // playing and their timers firing. Drawing on regardless would replay the same choice of 0
+  // over and over, a thousand acts a step that tell nothing new.
+  bool still = false;
 
   explicit RandomScene(std::function<uint32_t()> source) : next(std::move(source)) {}
 
@@ -54,7 +58,7 @@ struct RandomScene {
 
   // One random thing a script or handler does to the scene.
   void act(Clip& self) {
-    if (depth > 3) return;
+    if (depth > 3 || still) return;
     ++depth;
     seen.push_back(self.ref());
     seenClips.push_back(self.weak_from_this());

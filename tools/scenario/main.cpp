@@ -16,11 +16,26 @@ using namespace ff::scenario;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: fishfarm-script [--data DIR] [--trace] FILE.scn...\n"
+    "       fishfarm-script --monkey SEED --events N [--data DIR] [--trace]\n"
+    "       fishfarm-script --replay SEED:EVENT [--trace] > case.scn\n";
+
+constexpr const char* kOptions =
+    "\n"
+    "  FILE.scn...          run each scenario file on the headless game, each from empty storage\n"
+    "  --data DIR           keep the best-score slots in DIR (made when missing) instead\n"
+    "  --trace              print the game's effects (sounds, ads, stores) as they happen\n"
+    "  --monkey SEED        random play over every level, checking the game's invariants\n"
+    "  --events N           how many random events --monkey plays\n"
+    "  --replay SEED:EVENT  print the random play up to EVENT as a scenario file\n"
+    "  --help               this text\n"
+    "\n"
+    "Exit status: 0 every check held, 1 a check failed, 2 a file or the command line is broken.\n"
+    "The language of the files: docs/scenarios.md.\n";
+
 int usage(const char* message) {
-  std::cerr << "fishfarm-script: " << message << "\n"
-            << "usage: fishfarm-script [--data DIR] [--trace] FILE.scn...\n"
-            << "       fishfarm-script --monkey SEED --events N [--data DIR] [--trace]\n"
-            << "       fishfarm-script --replay SEED:EVENT [--trace] > case.scn\n";
+  std::cerr << "fishfarm-script: " << message << "\n" << kUsage;
   return 2;
 }
 
@@ -71,6 +86,10 @@ static int run(int argc, char** argv) {
   long long monkeySeed = -1, events = -1, replaySeed = -1, replayEvent = -1;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage << kOptions;
+      return 0;
+    }
     if (a == "--data") {
       if (++i >= argc) return usage("--data needs a folder");
       data = argv[i];
