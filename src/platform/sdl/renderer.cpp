@@ -476,24 +476,27 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
 
 bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path) {
   const int w = int(kStageWidth), h = int(kStageHeight);
+  // Read in the PNG's own byte order (red first), so that the encoder takes the pixels as they
+  // are instead of converting a copy; the drawing's texture is let go before the encoding.
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return false;
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!target) return false;
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
   bool ok = false;
-  std::string why;
-  if (SDL_SetRenderTarget(renderer_, target) == 0) {
-    draw(stage, banner);
-    if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-      if (ok && !writePng(shot, path, why)) {
-        SDL_SetError("%s", why.c_str());
-        ok = false;
-      }
-      SDL_FreeSurface(shot);
+  if (target) {
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) == 0) {
+      draw(stage, banner);
+      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+      SDL_SetRenderTarget(renderer_, before);
     }
-    SDL_SetRenderTarget(renderer_, before);
+    SDL_DestroyTexture(target);
   }
-  SDL_DestroyTexture(target);
+  std::string why;
+  if (ok && !writePng(shot, path, why)) {
+    SDL_SetError("%s", why.c_str());
+    ok = false;
+  }
+  SDL_FreeSurface(shot);
   return ok;
 }
 
