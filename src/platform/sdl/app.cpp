@@ -15,6 +15,7 @@
 #include "platform/sdl/pictures.hpp"
 #include "platform/sdl/redraw.hpp"
 #include "platform/sdl/renderer.hpp"
+#include "platform/sdl/startup_timer.hpp"
 #include "platform/sdl/step_clock.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/storage/file_slots.hpp"
@@ -188,11 +189,15 @@ SDL_Window* openWindow() {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
+DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose, StartupTimer* startup) {
+  auto finished = [startup](const char* step) {
+    if (startup) startup->finished(step);
+  };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "fishfarm: no video: %s\n", SDL_GetError());
     return;
   }
+  finished("video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The window is shown once its renderer is settled: it may have to be made again.
   window_ = openWindow();
@@ -200,6 +205,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
     std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
     return;
   }
+  finished("window");
   std::string replaced;
   // A renderer asked for by name (SDL_RENDER_DRIVER) is taken whatever it runs on.
   const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
@@ -244,9 +250,12 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose) {
     std::fprintf(stderr, "fishfarm: renderer: %s%s%s%s%s\n", info.name, gl.empty() ? "" : " on ", gl.c_str(),
                  replaced.empty() ? "" : ", in place of ", replaced.c_str());
   }
+  finished("renderer");
   if (shown) SDL_ShowWindow(window_);
   if (fullscreen) setFullscreen(true);
+  finished("showing the window");
   scene_ = std::make_unique<SceneRenderer>(renderer_);
+  finished("font");
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
     std::fprintf(stderr,
@@ -363,9 +372,10 @@ class ScoreStore {
 
 // What the game reaches the machine through while it plays in the window.
 struct WindowServices {
-  WindowServices(SDL_Window* window, SlotStore& slots)
-      : sound(soundFolders()), device(window), platform{&sound,  &slots,  &ads,
-                                                        &device, &random, AdSettings::fromEnvironment()} {}
+  WindowServices(SDL_Window* window, SlotStore& slots, StartupTimer& startup) : sound(soundFolders()), device(window) {
+    startup.finished("sound device");
+    platform = Platform{&sound, &slots, &ads, &device, &random, AdSettings::fromEnvironment()};
+  }
   MixerSound sound;
   StandInAds ads;
   WindowDevice device;
@@ -404,14 +414,17 @@ class Cursors {
 // runs the steps that are due and draws the window again when its picture is owed.
 class PlayLoop {
  public:
-  PlayLoop(Stage& stage, DesktopWindow& win, WindowServices& services)
-      : stage_(stage), win_(win), services_(services) {}
+  PlayLoop(Stage& stage, DesktopWindow& win, WindowServices& services, StartupTimer& startup)
+      : stage_(stage), win_(win), services_(services), startup_(startup), turns_(startup.on()) {}
   void run() {
     while (!stage_.exited() && !services_.device.exitRequested()) {
       if (!takeInput()) break;
       const Uint64 now = SDL_GetPerformanceCounter();
       runDueSteps(now);
+      turns_.ended(TurnWatch::Stepping);
       drawIfOwed(now);
+      turns_.ended(TurnWatch::Drawing);
+      turns_.endTurn();
     }
   }
   const FrameLog& log() const { return log_; }
@@ -425,14 +438,19 @@ class PlayLoop {
         secondsToWait(clock_.untilNextStep(), double(SDL_GetPerformanceCounter() - lastDrawn_) / freq_, unseen);
     bool quit = false;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) {
+    turns_.beginTurn(wait);
+    const bool came = SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)));
+    turns_.ended(TurnWatch::Waiting);
+    if (came) {
       handle(e, quit);
       while (!quit && SDL_PollEvent(&e)) handle(e, quit);
     }
+    turns_.ended(TurnWatch::Handling);
     return !quit;
   }
 
   void handle(const SDL_Event& e, bool& quit) {
+    turns_.handledEvent();
     switch (windowAction(e)) {
       case WindowAction::Quit: quit = true; break;
       case WindowAction::Deactivate:
@@ -502,11 +520,15 @@ class PlayLoop {
     exposed_ = false;
     lastDrawn_ = now;
     log_.drew(now, SDL_GetPerformanceCounter(), freq_);
+    startup_.finished("first drawing");
+    startup_.report();
   }
 
   Stage& stage_;
   DesktopWindow& win_;
   WindowServices& services_;
+  StartupTimer& startup_;
+  TurnWatch turns_;
   StepClock clock_;
   Cursors cursors_;
   bool active_ = true, inside_ = true;
@@ -521,21 +543,25 @@ class PlayLoop {
 }  // namespace
 
 int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
+  // Timed from before the video starts, so that a slow start-up names its step.
+  StartupTimer startup(options.verbose && options.frames < 0);
   ScoreStore scores;
   if (!scores.open(options.dataFolder)) return 2;
-  DesktopWindow win(true, options.fullscreen, options.verbose);
+  startup.finished("the score folder");
+  DesktopWindow win(true, options.fullscreen, options.verbose, &startup);
   if (!win.ok()) return 1;
-  WindowServices services(win.window(), scores.slots());
+  WindowServices services(win.window(), scores.slots(), startup);
   Stage stage(library, services.platform);
   if (options.opening)
     if (int status = options.opening(stage, scores.slots())) return status;
   if (!stage.launched()) stage.launch(options.rootKind);
+  startup.finished("the game's start");
   if (options.frames >= 0) {
     // Run as fast as it goes, with nothing drawn but the picture asked for.
     for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
     return writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
   }
-  PlayLoop loop(stage, win, services);
+  PlayLoop loop(stage, win, services, startup);
   loop.run();
   if (options.verbose) loop.log().print();
   const int status = writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;

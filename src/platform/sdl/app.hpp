@@ -14,6 +14,7 @@
 namespace ff::sdl {
 
 class SceneRenderer;
+class StartupTimer;
 
 struct DesktopOptions {
   std::string screenshot;  // write what the window shows to this PNG
@@ -32,8 +33,9 @@ struct DesktopOptions {
 // software renderer where no accelerated one exists (the dummy video driver).
 class DesktopWindow {
  public:
-  // Verbose: one line on stderr naming the renderer chosen.
-  DesktopWindow(bool shown, bool fullscreen, bool verbose = false);
+  // Verbose: one line on stderr naming the renderer chosen. A start-up timer, when given, is
+  // told as each step of the opening (video, window, renderer, font) finishes.
+  DesktopWindow(bool shown, bool fullscreen, bool verbose = false, StartupTimer* startup = nullptr);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
