@@ -9,6 +9,7 @@
 #include "busy_farm.hpp"
 #include "data/farm_layout.hpp"
 #include "data/pond_fields.hpp"
+#include "desktop/scene_look.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/sdl/renderer.hpp"
 
@@ -36,7 +37,7 @@ void DrawFrame(benchmark::State& state) {
     state.SkipWithError(SDL_GetError());
     return;
   }
-  auto scene = std::make_unique<ff::sdl::SceneRenderer>(target.renderer());
+  auto scene = std::make_unique<ff::sdl::SceneRenderer>(target.renderer(), ff::desktop::gameLook());
   auto farm = stockedFarm(level);
   scene->draw(farm->stage(), false);  // the screen's backdrop is drawn once, when it first shows
   int used = 0;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop/scene_look.hpp"
 #include "game.hpp"
 #include "platform/sdl/adapters.hpp"
 #include "platform/sdl/app.hpp"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   const std::string data = argv[1];
   const double started = argc > 2 ? std::atof(argv[2]) : entered;
 
-  ff::sdl::DesktopWindow win(true, false);
+  ff::sdl::DesktopWindow win(ff::desktop::gameLook(), true, false);
   if (!win.ok()) return 1;
   ff::sdl::MixerSound sound(ff::sdl::soundFolders());
   ff::FileSlotStore slots(data);

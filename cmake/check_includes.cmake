@@ -1,9 +1,12 @@
 # Checks the includes of one layer's files (cmake/layers.cmake declares the layers):
-#   cmake -DLAYER=name -DALLOWED=path,path -DSDL=TRUE|FALSE -DFILES=list-file -DSTAMP=file -P ...
-# A quoted include must start with one of the allowed paths; no include may climb out with ".."
-# or start at "/"; SDL's headers only where SDL is allowed. Every fault is reported, as
-# file:line, and then the check fails; when all hold it touches STAMP.
+#   cmake -DLAYER=name -DALLOWED=path,path [-DNEVER=path,path] -DSDL=TRUE|FALSE -DFILES=list-file
+#         -DSTAMP=file -P ...
+# A quoted include must start with one of the allowed paths; no include (quoted or not) may start
+# with a path the layer must never see; no include may climb out with ".." or start at "/";
+# SDL's headers only where SDL is allowed. Every fault is reported, as file:line, and then the
+# check fails; when all hold it touches STAMP.
 string(REPLACE "," ";" allowed "${ALLOWED}")
+string(REPLACE "," ";" never "${NEVER}")
 file(STRINGS ${FILES} files)
 set(faults 0)
 foreach(file ${files})
@@ -24,7 +27,16 @@ foreach(file ${files})
     list(LENGTH breaks number)
     math(EXPR number "${number} + 1")
     set(fault "")
-    if(path MATCHES "(^|/)\\.\\.(/|$)" OR path MATCHES "^/")
+    set(barred "")
+    foreach(prefix ${never})
+      if(path STREQUAL prefix OR path MATCHES "^${prefix}/")
+        set(barred ${prefix})
+      endif()
+    endforeach()
+    if(barred)
+      string(REPLACE ";" ", " listed "${never}")
+      set(fault "the ${LAYER} layer may never include ${path}: it sees none of ${listed}")
+    elseif(path MATCHES "(^|/)\\.\\.(/|$)" OR path MATCHES "^/")
       set(fault "${path} leaves the include roots: name a header from the root of its layer")
     elseif(path MATCHES "^SDL")
       if(NOT SDL)

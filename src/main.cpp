@@ -12,9 +12,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop/gallery.hpp"
+#include "desktop/scene_look.hpp"
 #include "game.hpp"
 #include "platform/sdl/app.hpp"
-#include "platform/sdl/gallery.hpp"
 #include "platform/sdl/watched_run.hpp"
 
 #ifdef FISHFARM_WITH_SCENARIO
@@ -42,7 +43,7 @@ int usage() {
 // everything held but the screenshot could not be written.
 int runScript(const std::string& file, const ff::sdl::DesktopOptions& options) {
 #ifdef FISHFARM_WITH_SCENARIO
-  ff::sdl::WatchedRun watched(options);
+  ff::sdl::WatchedRun watched(ff::desktop::gameLook(), options);
   if (!watched.ok()) return 2;
   ff::scenario::RunOptions run;
   run.dataFolder = options.dataFolder;
@@ -136,11 +137,11 @@ int main(int argc, char** argv) {
   if (gallery) {
     // Nothing on the board moves: asked for its picture alone, it draws one frame and ends.
     if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
-    ff::sdl::buildGallery(library);
+    ff::desktop::buildGallery(library);
     library.link(false);
     options.rootKind = "gallery";
   } else {
     ff::buildGame(library);
   }
-  return ff::sdl::playDesktop(library, options);
+  return ff::sdl::playDesktop(library, ff::desktop::gameLook(), options);
 }

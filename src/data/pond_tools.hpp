@@ -8,6 +8,9 @@
 
 namespace ff::data {
 
+// The drop zones of a tool, one over each pond it serves, from pond 1.
+inline constexpr std::array<const char*, kMaxPonds> kToolZones{"target1", "target2", "target3"};
+
 enum class ToolKind { Feeding, Medicine };
 enum class RewindLength { Fixed, FromFishAndWeight };
 enum class SplashForm { Feeding, FeedingWithSellHint, Medicine };

@@ -16,6 +16,7 @@ using data::PondLayout;
 
 constexpr const char* kBackdropKind = "farm.backdrop";
 constexpr const char* kSiteKind = "farm.pic.site";
+constexpr const char* kClosedSiteKind = "farm.pic.site.closed";  // a plot the level never builds
 constexpr const char* kBuiltKind = "farm.pic.built";
 constexpr const char* kWaterKind = "farm.pic.water";
 constexpr const char* kLowWaterKind = "farm.pic.lowwater";
@@ -49,6 +50,7 @@ float f(double v) { return static_cast<float>(v); }
 void registerPictures(KindLibrary& lib) {
   addLook(lib, kBackdropKind, Look{0, 0, f(kStageWidth), f(kStageHeight), pictures::kBackground, kGrass, "", 0});
   addLook(lib, kSiteKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondDry, kSoil, "", 0});
+  addLook(lib, kClosedSiteKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondClosed, kSoil, "", 0});
   addLook(lib, kBuiltKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondBuilt, kSoil, "", 0});
   addLook(lib, kWaterKind, Look{0, 0, f(data::kSiteW), f(data::kSiteH), pictures::kPondWater, kWaterBlue, "", 0});
   addLook(lib, kLowWaterKind,
@@ -178,7 +180,7 @@ void placePond(KindBuilder& b, const FarmLevel& row, int pond) {
   const data::FarmPos site = p.site;
 
   // Pictures, lowest first.
-  b.child("", kSiteKind, 1, 1, site.x, site.y);
+  b.child("", pond > row.buildable ? kClosedSiteKind : kSiteKind, 1, 1, site.x, site.y);
   b.child(p.builtPicture, kBuiltKind, 1, 1, site.x, site.y);
   b.child(name(data::names::kEmptyPondFill), emptyFillPictureKind(pond), 1, 1, site.x, site.y);
   if (threePonds) b.child(name(data::names::kStockedPondFill), stockedFillPictureKind(pond), 1, 1, site.x, site.y);

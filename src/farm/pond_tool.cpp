@@ -32,7 +32,7 @@ std::string splashKind(data::SplashForm form) {
   }
   return "";
 }
-std::string zoneName(int pond) { return "target" + std::to_string(pond); }
+const char* zoneName(int pond) { return data::kToolZones[size_t(pond - 1)]; }
 std::string counterName(const ToolNames& names, int pond) { return names.counter + std::to_string(pond); }
 
 // A drop zone lies over its pond site; the tool stands at its own origin on the farm.

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "platform/sdl/adapters.hpp"
-#include "platform/sdl/pictures.hpp"
 #include "platform/sdl/redraw.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/startup_timer.hpp"
@@ -165,7 +164,7 @@ int softwareDriverIndex() {
   return -1;
 }
 
-SDL_Window* openWindow() {
+SDL_Window* openWindow(const SceneLook& look) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window =
       SDL_CreateWindow("Fish Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
@@ -177,7 +176,7 @@ SDL_Window* openWindow() {
       SDL_RenderClear(r);
       SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
       Painter p(r);
-      drawAppIcon(p, 64);
+      look.drawIcon(p, 64);
       SDL_RenderFlush(r);
       SDL_DestroyRenderer(r);
       SDL_SetWindowIcon(window, icon);
@@ -189,7 +188,7 @@ SDL_Window* openWindow() {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose, StartupTimer* startup) {
+DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose, StartupTimer* startup) {
   auto finished = [startup](const char* step) {
     if (startup) startup->finished(step);
   };
@@ -200,7 +199,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose, StartupT
   finished("video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The window is shown once its renderer is settled: it may have to be made again.
-  window_ = openWindow();
+  window_ = openWindow(look);
   if (!window_) {
     std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
     return;
@@ -227,7 +226,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose, StartupT
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
       SDL_DestroyWindow(window_);
-      window_ = openWindow();
+      window_ = openWindow(look);
       if (!window_) {
         std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
         return;
@@ -254,7 +253,7 @@ DesktopWindow::DesktopWindow(bool shown, bool fullscreen, bool verbose, StartupT
   if (shown) SDL_ShowWindow(window_);
   if (fullscreen) setFullscreen(true);
   finished("showing the window");
-  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, look);
   finished("font");
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
@@ -542,13 +541,13 @@ class PlayLoop {
 
 }  // namespace
 
-int playDesktop(const KindLibrary& library, const DesktopOptions& options) {
+int playDesktop(const KindLibrary& library, const SceneLook& look, const DesktopOptions& options) {
   // Timed from before the video starts, so that a slow start-up names its step.
   StartupTimer startup(options.verbose && options.frames < 0);
   ScoreStore scores;
   if (!scores.open(options.dataFolder)) return 2;
   startup.finished("the score folder");
-  DesktopWindow win(true, options.fullscreen, options.verbose, &startup);
+  DesktopWindow win(look, true, options.fullscreen, options.verbose, &startup);
   if (!win.ok()) return 1;
   WindowServices services(win.window(), scores.slots(), startup);
   Stage stage(library, services.platform);

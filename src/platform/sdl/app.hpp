@@ -13,6 +13,7 @@
 
 namespace ff::sdl {
 
+class SceneLook;
 class SceneRenderer;
 class StartupTimer;
 
@@ -33,9 +34,11 @@ struct DesktopOptions {
 // software renderer where no accelerated one exists (the dummy video driver).
 class DesktopWindow {
  public:
-  // Verbose: one line on stderr naming the renderer chosen. A start-up timer, when given, is
-  // told as each step of the opening (video, window, renderer, font) finishes.
-  DesktopWindow(bool shown, bool fullscreen, bool verbose = false, StartupTimer* startup = nullptr);
+  // The look draws the stage (and the window's icon). Verbose: one line on stderr naming the
+  // renderer chosen. A start-up timer, when given, is told as each step of the opening (video,
+  // window, renderer, font) finishes.
+  DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose = false,
+                StartupTimer* startup = nullptr);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -73,7 +76,8 @@ bool graphicsDeviceName(std::string_view folder, std::string_view name);
 enum class WindowAction { None, Quit, Deactivate, Activate };
 WindowAction windowAction(const SDL_Event& e);
 
-// Plays the game in a window until it exits or the window is closed. Returns the exit status.
-int playDesktop(const KindLibrary& library, const DesktopOptions& options);
+// Plays the game in a window, drawn with the look given, until it exits or the window is closed.
+// Returns the exit status.
+int playDesktop(const KindLibrary& library, const SceneLook& look, const DesktopOptions& options);
 
 }  // namespace ff::sdl

@@ -4,19 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/exit_dialogs.hpp"
-#include "data/farm_layout.hpp"
-#include "data/picture_names.hpp"
-
-#include "platform/sdl/farm_view.hpp"
-#include "platform/sdl/pictures.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/redraw.hpp"
 
 namespace ff::sdl {
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool fonts)
-    : renderer_(renderer), paint_(renderer), text_(renderer, fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneLook& look, bool fonts)
+    : renderer_(renderer), look_(look), paint_(renderer), text_(renderer, fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   for (Backdrop& b : backdrops_)
@@ -53,7 +47,7 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
       double opacity = paint_.opacity();
       paint_.setOpacity(1);
       Canvas cv{paint_, text_};
-      drawPicture(cv, at);
+      look_.draw(cv, at);
       paint_.setOpacity(opacity);
       SDL_SetRenderTarget(renderer_, before);
     } else if (b.texture) {
@@ -72,7 +66,7 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
     SDL_RenderFillRectF(renderer_, &ground);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Canvas cv{paint_, text_};
-    drawPicture(cv, s);
+    look_.draw(cv, s);
     return;
   }
   double a = paint_.opacity();
@@ -105,19 +99,20 @@ static StillPlace stillPlace(const Subject& s, float scale) {
 }
 
 bool SceneRenderer::drawStill(const Subject& s) {
-  if (!stillPicture(s)) return false;
-  const bool byFrame = pictureFollowsFrame(s);
+  if (!look_.still(s)) return false;
+  const bool byFrame = look_.followsFrame(s);
   const StillPlace place = stillPlace(s, scale_);
   char head[192];
   std::snprintf(head, sizeof head, "%.*s|%d|%.1f|%.1f|%08x|%.1f|%d|%d|%d%d%d|%.1f|%.1f|%.1f|%.1f|%.3f|%.2f|%.2f|%.2f|",
                 int(s.picture.size()), s.picture.data(), int(s.layer), s.w, s.h, unsigned(s.color), s.fontSize,
                 byFrame ? s.frame : 0, byFrame ? s.frames : 0, byFrame && s.playing, int(s.hovered), int(s.held),
-                s.freeX - s.x, s.freeY - s.y, s.freeW, s.freeH, scale_, shownSeconds(s), place.fracX, place.fracY);
+                s.freeX - s.x, s.freeY - s.y, s.freeW, s.freeH, scale_, look_.shownSeconds(s), place.fracX,
+                place.fracY);
   stillKey_.assign(head);
   stillKey_.append(s.caption);
   stillKey_.append("|");
   stillKey_.append(s.title);
-  stillKey_.push_back(char('0' + s.openPonds));
+  stillKey_.push_back(char('0' + s.shownRows));
   auto it = stills_.find(stillKey_);
   if (it == stills_.end()) {
     stills_.emplace(stillKey_, Still{nullptr, {}, frame_});
@@ -136,7 +131,7 @@ bool SceneRenderer::drawStill(const Subject& s) {
     at.freeX = s.freeX - s.x + at.x;
     at.freeY = s.freeY - s.y + at.y;
     if (!makeTexture(
-            tw, th, [&at](Canvas& cv) { drawPicture(cv, at); }, still))
+            tw, th, [this, &at](Canvas& cv) { look_.draw(cv, at); }, still))
       return false;
   }
   still.lastUsed = frame_;
@@ -241,10 +236,10 @@ void SceneRenderer::drawOverGround(const Subject& s) {
   Canvas cv{paint_, text_};
   Subject part = s;
   part.layer = Layer::Ground;
-  if (!drawStill(part)) drawPicture(cv, part);
+  if (!drawStill(part)) look_.draw(cv, part);
   part.layer = Layer::Motion;
   cv.stamps = this;
-  drawPicture(cv, part);
+  look_.draw(cv, part);
 }
 
 // Pictures not shown for ten seconds are let go (a ripple's steps come round every three).
@@ -297,32 +292,24 @@ static void captionRoom(const Clip& c, float ox, float oy, Subject& s) {
   }
 }
 
-// What the player must read or press: the banner strip keeps off these.
-static bool keptClear(const Clip& c, std::string_view picture) {
-  if (c.kind().button || c.hasPressHandler()) return true;
-  for (const char* p : {pictures::kNotice, pictures::kHint, pictures::kPanel, pictures::kButton, pictures::kTitle})
-    if (picture == p) return true;
-  return false;
-}
-
 // Whether the clip at this origin and opacity is a backdrop that hides the whole stage: it is
 // copied opaque from its texture (or drawn over an opaque ground).
-static bool coversStage(const Clip& c, float ox, float oy, double alpha) {
+static bool coversStage(const SceneLook& look, const Clip& c, float ox, float oy, double alpha) {
   const Look& l = c.kind().look;
-  return l.picture == pictures::kBackground && l.hasBox() && alpha >= 0.999 && ox + l.ox <= 0 && oy + l.oy <= 0 &&
+  return look.backdrop(l.picture) && l.hasBox() && alpha >= 0.999 && ox + l.ox <= 0 && oy + l.oy <= 0 &&
          ox + l.ox + l.w >= kStageWidth && oy + l.oy + l.h >= kStageHeight;
 }
 
 // The last clip in drawing order that hides the whole stage (null for none), left of the walk
 // of drawClip.
-static const Clip* lastCover(const Clip& c, float originX, float originY, double alpha, const Clip* dragged,
-                             const Clip* found) {
+static const Clip* lastCover(const SceneLook& look, const Clip& c, float originX, float originY, double alpha,
+                             const Clip* dragged, const Clip* found) {
   if (!c.visible() || !c.alive()) return found;
   const double a = alpha * std::clamp(c.alpha(), 0.0, 1.0);
   const float ox = originX + float(c.x()), oy = originY + float(c.y());
-  if (coversStage(c, ox, oy, a)) found = &c;
+  if (coversStage(look, c, ox, oy, a)) found = &c;
   for (const auto& child : c.children())
-    if (child.get() != dragged) found = lastCover(*child, ox, oy, a, dragged, found);
+    if (child.get() != dragged) found = lastCover(look, *child, ox, oy, a, dragged, found);
   return found;
 }
 
@@ -333,23 +320,18 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
   // desktop paints that item there, so that the player sees what to pick up.
   bool waitingHandle = c.alpha() <= 0 && c.hasPressHandler() && c.kind().look.hasBox();
   double a = alpha * (waitingHandle ? 1.0 : std::clamp(c.alpha(), 0.0, 1.0));
-  // What belongs to a plot the level never builds is drawn faint: it never comes to life.
-  if (closedPondPart(c) > 0) a *= kClosedPartOpacity;
+  a *= look_.opacity(c);
   float ox = originX + float(c.x()), oy = originY + float(c.y());
   const Look& look = c.kind().look;
-  // An open dialog's drop zone shows only while its truck waits for the player, and names the
-  // dialog and its pond.
-  const bool dialogZone = dialog_ && look.picture == pictures::kDropZone;
-  if (a > 0.004 && !hiddenUntil_ && !(dialogZone && !dialog_->waits)) {
-    Subject s;
-    s.picture = closedPlot(c) > 0 ? std::string_view(pictures::kPondClosed) : std::string_view(look.picture);
+  Subject s;
+  s.picture = look.picture;
+  if (a > 0.004 && !hiddenUntil_ && look_.dress(c, focus_, s)) {
     s.x = ox + look.ox;
     s.y = oy + look.oy;
     s.w = look.w;
     s.h = look.h;
     s.color = look.color;
     s.caption = look.caption;
-    if (dialogZone) s.title = dialog_->title;
     s.fontSize = look.fontSize;
     s.frame = c.frame();
     s.frames = c.frameCount();
@@ -358,64 +340,46 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.hovered = &c == hovered_;
     s.held = s.hovered && held_;
     s.field = c.kind().textField ? &c : nullptr;
-    s.openPonds = dialOpenPonds(c);
     captionRoom(c, ox, oy, s);
-    if (look.hasBox() && keptClear(c, s.picture)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
-    if (double step = lookStepSeconds(s); step > 0) nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
+    if (look.hasBox() && look_.keptClear(c, s)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
+    if (double step = look_.lookStepSeconds(s); step > 0)
+      nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
-    if (s.picture == pictures::kBackground && look.hasBox())
+    if (look_.backdrop(s.picture) && look.hasBox())
       drawBackdrop(s);
-    else if (!s.picture.empty() && look.hasBox() && pictureHasGround(s))
+    else if (!s.picture.empty() && look.hasBox() && look_.hasGround(s))
       drawOverGround(s);
     else if (!s.picture.empty() && look.hasBox() && !drawStill(s))
-      drawPicture(cv, s);
-    if (s.field) {
-      // On a picture of its own (a panel, a button) the words take the ink that reads on it.
-      if (!s.picture.empty() && s.picture != "text") {
-        Rgba under = look.color ? Rgba::hex(look.color) : Rgba{255, 246, 226, 255};
-        s.color = int(under.r) + under.g + under.b < 380 ? 0xFFFFFFFFu : 0x3A2A1AFFu;
-      }
-      drawFieldText(cv, s);
-    }
+      look_.draw(cv, s);
+    if (s.field) look_.drawField(cv, s);
   }
-  // The quit and leave dialogs dim the screen behind them.
-  if (!c.parent().isNull() && c.parent().parent().isNull()) {
-    for (const data::ExitDialog& d : data::kExitDialogs)
-      if (c.name() == d.instance && c.frame() > 1 && a > 0.004) dimStage(a);
-  }
+  if (a > 0.004 && look_.dimsStage(c)) dimStage(a);
   for (const auto& child : c.children()) {
     if (child.get() == dragged_) continue;
-    OpenDialog open;
-    if (!openDialog(*child, open)) {
+    Focus focus;
+    if (!child->visible() || !look_.focus(*child, focus)) {
       drawClip(*child, ox, oy, a, seconds);
       continue;
     }
-    // The pond that an open dialog serves is ringed on the farm, just under the dialog.
-    if (open.pond > 0 && child->visible()) markPond(open.pond, ox, oy, a * std::clamp(child->alpha(), 0.0, 1.0));
-    const OpenDialog* outer = dialog_;
-    dialog_ = &open;
+    if (!focus.mark.picture.empty()) drawMark(focus, ox, oy, a * std::clamp(child->alpha(), 0.0, 1.0));
+    const Focus* outer = focus_;
+    focus_ = &focus;
     drawClip(*child, ox, oy, a, seconds);
-    dialog_ = outer;
+    focus_ = outer;
   }
 }
 
-void SceneRenderer::markPond(int pond, float farmX, float farmY, double alpha) {
+void SceneRenderer::drawMark(const Focus& focus, float parentX, float parentY, double alpha) {
   if (alpha <= 0.004) return;
-  const data::FarmPos site = data::pondLayout(pond).site;
-  constexpr float kAround = 10;  // the ring stands just outside the pond's bank
-  const std::string tag = "Pond " + std::to_string(pond);
-  Subject s;
-  s.picture = pictures::kPondMark;
-  s.x = farmX + float(site.x) - kAround;
-  s.y = farmY + float(site.y) - kAround;
-  s.w = float(data::kSiteW) + 2 * kAround;
-  s.h = float(data::kSiteH) + 2 * kAround;
-  s.caption = tag;
+  Subject s = focus.mark;
+  s.x += parentX;
+  s.y += parentY;
+  s.caption = focus.markCaption;
   paint_.setOpacity(alpha);
   if (!drawStill(s)) {
     Canvas cv{paint_, text_};
-    drawPicture(cv, s);
+    look_.draw(cv, s);
   }
 }
 
@@ -448,7 +412,7 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   // Every stage pixel is filled once: by the last backdrop that hides the whole stage, or by
   // the sky colour where none does; what a backdrop hides is not drawn at all.
   dragged_ = stage.launched() ? stage.dragged() : nullptr;
-  hiddenUntil_ = stage.launched() ? lastCover(stage.root(), 0, 0, 1.0, dragged_, nullptr) : nullptr;
+  hiddenUntil_ = stage.launched() ? lastCover(look_, stage.root(), 0, 0, 1.0, dragged_, nullptr) : nullptr;
   if (!hiddenUntil_) {
     SDL_SetRenderDrawColor(renderer_, 143, 211, 244, 255);
     SDL_FRect stageRect{0, 0, float(kStageWidth), float(kStageHeight)};
@@ -458,17 +422,17 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
   keepClear_.clear();
-  dialog_ = nullptr;
+  focus_ = nullptr;
   nextLook_ = INFINITY;
   if (stage.launched()) {
     drawClip(stage.root(), 0, 0, 1.0, seconds);
     drawDragged(stage, seconds);
   }
   float bannerX = 0, bannerY = 0;
-  if (banner && bannerSpot(keepClear_, bannerX, bannerY)) {
+  if (banner && look_.bannerSpot(keepClear_, bannerX, bannerY)) {
     paint_.setOpacity(1);
     Canvas cv{paint_, text_};
-    drawBannerStrip(cv, bannerX, bannerY);
+    look_.drawBanner(cv, bannerX, bannerY);
   }
   text_.endFrame();
   dropUnusedStills();

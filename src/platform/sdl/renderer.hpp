@@ -1,6 +1,6 @@
 #pragma once
 // Draws the live clip tree: each shown clip's look, then its children, with position and
-// opacity carried down the tree.
+// opacity carried down the tree; the scene look says what the pictures are.
 #include <SDL.h>
 
 #include <cstdint>
@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "platform/runtime/scene.hpp"
-#include "platform/sdl/farm_view.hpp"
 #include "platform/sdl/paint.hpp"
-#include "platform/sdl/pictures.hpp"
+#include "platform/sdl/scene_look.hpp"
 #include "platform/sdl/text.hpp"
 
 namespace ff::sdl {
@@ -19,7 +18,7 @@ namespace ff::sdl {
 class SceneRenderer final : private StampBook {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.
-  SceneRenderer(SDL_Renderer* renderer, bool fonts = true);
+  SceneRenderer(SDL_Renderer* renderer, const SceneLook& look, bool fonts = true);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -41,8 +40,8 @@ class SceneRenderer final : private StampBook {
  private:
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
   void drawDragged(const Stage& stage, double seconds);
-  // The glowing ring round the site of the pond that an open dialog serves.
-  void markPond(int pond, float farmX, float farmY, double alpha);
+  // The mark of a focus, on its parent at (parentX, parentY).
+  void drawMark(const Focus& focus, float parentX, float parentY, double alpha);
   void dimStage(double alpha);  // a dark veil over everything drawn so far
   // Full-stage backdrops never change while shown: each is drawn once into a texture.
   void drawBackdrop(const struct Subject& s);
@@ -74,12 +73,13 @@ class SceneRenderer final : private StampBook {
   std::unordered_map<std::string, Still> stills_;
   std::string stillKey_;  // reused for every look-up
   SDL_Renderer* renderer_;
+  const SceneLook& look_;
   Painter paint_;
   TextPainter text_;
-  const Clip* dragged_ = nullptr;       // left out of the tree walk, drawn last
-  const OpenDialog* dialog_ = nullptr;  // the open market dialog being drawn, if any
-  std::vector<Rect> keepClear_;         // this frame's boxes that the player must read or press
-  const Clip* hiddenUntil_ = nullptr;   // a backdrop that hides all that the walk meets before it
+  const Clip* dragged_ = nullptr;      // left out of the tree walk, drawn last
+  const Focus* focus_ = nullptr;       // the innermost focus being drawn, if any
+  std::vector<Rect> keepClear_;        // this frame's boxes that the player must read or press
+  const Clip* hiddenUntil_ = nullptr;  // a backdrop that hides all that the walk meets before it
   const Clip* hovered_ = nullptr;
   bool held_ = false;
   std::vector<Backdrop> backdrops_;

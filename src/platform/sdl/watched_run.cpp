@@ -44,9 +44,9 @@ const DesktopOptions& withOwnSignals(const DesktopOptions& options) {
 
 }  // namespace
 
-WatchedRun::WatchedRun(const DesktopOptions& options)
+WatchedRun::WatchedRun(const SceneLook& look, const DesktopOptions& options)
     : options_(withOwnSignals(options)),
-      win_(true, options.fullscreen),
+      win_(look, true, options.fullscreen),
       sound_(soundFolders()),
       sink_(std::make_unique<LineSink>([this](const std::string& line) { carryOut(line); })),
       effects_(sink_.get()) {

@@ -15,7 +15,7 @@ namespace ff::sdl {
 
 class WatchedRun {
  public:
-  explicit WatchedRun(const DesktopOptions& options);
+  WatchedRun(const SceneLook& look, const DesktopOptions& options);
   ~WatchedRun();
   WatchedRun(const WatchedRun&) = delete;
   WatchedRun& operator=(const WatchedRun&) = delete;

@@ -4,6 +4,7 @@
 // closed; the banner strip keeps off what the player must read or press; the quit and leave
 // dialogs dim what is behind them; panels are solid.
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "data/kinds.hpp"
 #include "data/market_layout.hpp"
 #include "data/picture_names.hpp"
-#include "platform/sdl/farm_view.hpp"
+#include "desktop/farm_view.hpp"
+#include "desktop/pictures.hpp"
+#include "game.hpp"
 #include "software_stage.hpp"
 
 using namespace ff;
@@ -32,6 +35,9 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
     lib_.add(KindBuilder("plot")
                  .look(Look{0, 0, float(data::kSiteW), float(data::kSiteH), pictures::kPondDry, 0, "", 0})
                  .build());
+    lib_.add(KindBuilder("plot.closed")
+                 .look(Look{0, 0, float(data::kSiteW), float(data::kSiteH), pictures::kPondClosed, 0, "", 0})
+                 .build());
     lib_.add(KindBuilder("truck")
                  .frames(19)
                  .stopAt(1)
@@ -46,7 +52,8 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
                  .build());
     lib_.add(KindBuilder("zone").child("", "zone.area", 1, 1).build());
   }
-  // A farm screen of the level with its three plots and the market dialogs given (kind ids).
+  // A farm screen of the level with its three plots (those past the ponds it builds closed, as
+  // the farm pictures them) and the market dialogs given (kind ids).
   void farm(int level, const std::vector<std::pair<std::string, std::string>>& dialogs) {
     for (const auto& [name, id] : dialogs)
       lib_.add(
@@ -61,7 +68,8 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
     KindBuilder b(kinds::farmScreen(level));
     b.child("", "grass", 1, 1);
     for (int pond = 1; pond <= data::kMaxPonds; ++pond)
-      b.child("", "plot", 1, 1, data::pondLayout(pond).site.x, data::pondLayout(pond).site.y);
+      b.child("", pond > data::farmLevel(level).buildable ? "plot.closed" : "plot", 1, 1, data::pondLayout(pond).site.x,
+              data::pondLayout(pond).site.y);
     for (const auto& [name, id] : dialogs) b.child(name, id, 1, 1);
     lib_.add(b.stopAt(1).build());
     start(kinds::farmScreen(level));
@@ -92,8 +100,8 @@ TEST_F(FarmPicturesTest, AnOpenDialogRingsItsOwnPondAndNamesItWhileItsTruckWaits
   EXPECT_FALSE(golden(at(x2, y2))) << "no dialog open";
 
   sale.stopAt(data::kArmedFrame);
-  sdl::OpenDialog open;
-  ASSERT_TRUE(sdl::openDialog(sale, open));
+  desktop::OpenDialog open;
+  ASSERT_TRUE(desktop::openDialog(sale, open));
   EXPECT_EQ(open.pond, 2);
   EXPECT_EQ(open.title, "Fish sale, pond 2");
   EXPECT_TRUE(open.waits);
@@ -104,14 +112,14 @@ TEST_F(FarmPicturesTest, AnOpenDialogRingsItsOwnPondAndNamesItWhileItsTruckWaits
   const Pixel waiting = at(zx - 120, zy);
 
   find("jualiikanmc_2/truckikan").play();  // driving off
-  ASSERT_TRUE(sdl::openDialog(sale, open));
+  ASSERT_TRUE(desktop::openDialog(sale, open));
   EXPECT_FALSE(open.waits);
   const Pixel leaving = at(zx - 120, zy);
   EXPECT_GT(std::abs(waiting.g - leaving.g) + std::abs(waiting.r - leaving.r), 40) << "the zone is still drawn";
   EXPECT_TRUE(golden(at(x2, y2))) << "the pond stays ringed until the dialog closes";
 
   sale.stopAt(data::kIdleFrame);
-  EXPECT_FALSE(sdl::openDialog(sale, open));
+  EXPECT_FALSE(desktop::openDialog(sale, open));
   EXPECT_FALSE(golden(at(x2, y2)));
 }
 
@@ -139,25 +147,42 @@ TEST_F(FarmPicturesTest, DialogTitlesNameWhatTheySellAndThePondOnlyOnFarmsOfMany
     Stage stage(lib, platform.platform);
     stage.launch(kinds::farmScreen(c.level));
     Clip& dialog = stage.find("dialog");
-    sdl::OpenDialog open;
-    EXPECT_FALSE(sdl::openDialog(dialog, open)) << c.title << " while idle";
+    desktop::OpenDialog open;
+    EXPECT_FALSE(desktop::openDialog(dialog, open)) << c.title << " while idle";
     dialog.stopAt(data::kEntryFrame);
-    ASSERT_TRUE(sdl::openDialog(dialog, open)) << c.title;
+    ASSERT_TRUE(desktop::openDialog(dialog, open)) << c.title;
     EXPECT_EQ(open.pond, c.pond) << c.title;
     EXPECT_EQ(open.title, c.title);
     EXPECT_FALSE(open.waits) << c.title << ": no truck";
   }
 }
 
-TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
+TEST(FarmPlots, TheFarmPicturesThePlotsItNeverBuildsClosed) {
+  KindLibrary lib;
+  buildGame(lib);
+  for (int level = 1; level <= data::kFarmLevels; ++level) {
+    const data::FarmLevel& row = data::farmLevel(level);
+    std::vector<int> closed, open;  // the ponds whose site each kind of plot stands on
+    for (const Placement& p : lib.find(kinds::farmScreen(level))->placements) {
+      const std::string_view picture = p.kind->look.picture;
+      if (picture != pictures::kPondClosed && picture != pictures::kPondDry) continue;
+      for (int pond = 1; pond <= data::kMaxPonds; ++pond)
+        if (p.x == data::pondLayout(pond).site.x && p.y == data::pondLayout(pond).site.y)
+          (picture == pictures::kPondClosed ? closed : open).push_back(pond);
+    }
+    std::vector<int> wantClosed, wantOpen;
+    for (int pond = 1; pond <= row.ponds; ++pond) (pond > row.buildable ? wantClosed : wantOpen).push_back(pond);
+    EXPECT_EQ(closed, wantClosed) << "level " << level;
+    EXPECT_EQ(open, wantOpen) << "level " << level;
+  }
+}
+
+TEST_F(FarmPicturesTest, PartsOfPlotsTheLevelNeverBuildsAreDrawnFaint) {
   // Level 2 builds pond 1 only; level 4 ponds 1 and 2; level 5 all three.
   const int closed[][3] = {{0, 2, 3}, {0, 0, 3}, {0, 0, 0}};
   const int levels[] = {2, 4, 5};
   for (int i = 0; i < 3; ++i) {
     KindLibrary lib;
-    lib.add(KindBuilder("plot")
-                .look(Look{0, 0, float(data::kSiteW), float(data::kSiteH), pictures::kPondDry, 0, "", 0})
-                .build());
     lib.add(KindBuilder("holder").build());
     lib.add(KindBuilder("dial")
                 .child("brtt", "holder", 1, 1)
@@ -165,8 +190,6 @@ TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
                 .child("brtt3", "holder", 1, 1)
                 .build());
     KindBuilder b(kinds::farmScreen(levels[i]));
-    for (int pond = 1; pond <= 3; ++pond)
-      b.child("", "plot", 1, 1, data::pondLayout(pond).site.x, data::pondLayout(pond).site.y);
     for (const char* holder : {"statlapar", "statair", "statsakit_2", "statsakit_3"}) b.child(holder, "holder", 1, 1);
     b.child("daymc", "dial", 1, 1);
     lib.add(b.stopAt(1).build());
@@ -174,20 +197,18 @@ TEST_F(FarmPicturesTest, PlotsTheLevelNeverBuildsAreDrawnClosed) {
     HeadlessPlatform platform{"/nonexistent"};
     Stage stage(lib, platform.platform);
     stage.launch(kinds::farmScreen(levels[i]));
-    for (int pond = 1; pond <= 3; ++pond)
-      EXPECT_EQ(sdl::closedPlot(*stage.root().children()[size_t(pond - 1)]), closed[i][pond - 1])
-          << "pond " << pond << " on level " << levels[i];
-    // Their schedule holders are drawn faint; those of the ponds the level builds are not.
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statlapar")), 0);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statair")), 0);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_2")), closed[i][1]);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("statsakit_3")), closed[i][2]);
+    // The schedule holders of those ponds are drawn faint; those of the ponds the level builds
+    // are not.
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statlapar")), 0);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statair")), 0);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statsakit_2")), closed[i][1]);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("statsakit_3")), closed[i][2]);
     // So are their daily gains under the day dial, and the dial's rows that name them.
-    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt")), 0);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt2")), closed[i][1]);
-    EXPECT_EQ(sdl::closedPondPart(stage.find("daymc/brtt3")), closed[i][2]);
-    EXPECT_EQ(sdl::dialOpenPonds(stage.find("daymc")), closed[i][1] ? 1 : closed[i][2] ? 2 : 3);
-    EXPECT_EQ(sdl::dialOpenPonds(stage.find("statair")), 3);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("daymc/brtt")), 0);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("daymc/brtt2")), closed[i][1]);
+    EXPECT_EQ(desktop::closedPondPart(stage.find("daymc/brtt3")), closed[i][2]);
+    EXPECT_EQ(desktop::dialOpenPonds(stage.find("daymc")), closed[i][1] ? 1 : closed[i][2] ? 2 : 3);
+    EXPECT_EQ(desktop::dialOpenPonds(stage.find("statair")), 3);
   }
 }
 
@@ -216,11 +237,11 @@ TEST(BannerSpot, KeepsOffWhatThePlayerMustReadOrPress) {
   };
   for (const Case& c : cases) {
     float x = 0, y = 0;
-    EXPECT_EQ(sdl::bannerSpot(c.taken, x, y), c.found) << c.what;
+    EXPECT_EQ(desktop::bannerSpot(c.taken, x, y), c.found) << c.what;
     if (!c.found) continue;
     EXPECT_EQ(x, c.x) << c.what;
     EXPECT_EQ(y, c.y) << c.what;
-    const Rect spot{x, y, sdl::kBannerW, sdl::kBannerH};
+    const Rect spot{x, y, desktop::kBannerW, desktop::kBannerH};
     for (const Rect& r : c.taken) EXPECT_FALSE(spot.overlaps(r)) << c.what;
   }
 }

@@ -7,12 +7,12 @@
 
 #include "data/kinds.hpp"
 #include "data/result_panel_table.hpp"
+#include "desktop/pictures.hpp"
 #include "game.hpp"
 #include "platform/runtime/runtime.hpp"
-#include "platform/sdl/pictures.hpp"
 
 using namespace ff;
-using sdl::PanelSays;
+using desktop::PanelSays;
 
 namespace {
 
@@ -62,9 +62,9 @@ TEST_F(ResultPicturesTest, FinalResultSaysPassedExactlyWhenItOffersOk) {
     const std::string_view picture = pictureOf(panel, "starmc");
     for (const Row& row : kRows) {
       const PanelSays want = row.outcome.button == data::ResultButton::Ok ? PanelSays::Passed : PanelSays::Failed;
-      EXPECT_EQ(sdl::panelPictureSays(picture, row.outcome.starFrame), want)
+      EXPECT_EQ(desktop::panelPictureSays(picture, row.outcome.starFrame), want)
           << "level " << copy.level << ", " << row.name << ", picture " << picture;
-      EXPECT_EQ(sdl::panelPictureSays(pictureOf(panel, "catt"), row.outcome.moodFrame), PanelSays::Nothing)
+      EXPECT_EQ(desktop::panelPictureSays(pictureOf(panel, "catt"), row.outcome.moodFrame), PanelSays::Nothing)
           << "level " << copy.level << ", " << row.name;
     }
   }
@@ -77,10 +77,10 @@ TEST_F(ResultPicturesTest, HarvestReportTellsProfitOrLossByTheCatAlone) {
     if (!data::hasHarvestReport(level)) continue;
     const std::string panel = kinds::resultPanel(level);
     for (int frame = 1; frame <= 4; ++frame)
-      EXPECT_EQ(sdl::panelPictureSays(pictureOf(panel, "starmc"), frame), PanelSays::Nothing)
+      EXPECT_EQ(desktop::panelPictureSays(pictureOf(panel, "starmc"), frame), PanelSays::Nothing)
           << "level " << level << ", frame " << frame;
-    EXPECT_EQ(sdl::panelPictureSays(pictureOf(panel, "catt"), data::kReportProfitMood), PanelSays::Gain);
-    EXPECT_EQ(sdl::panelPictureSays(pictureOf(panel, "catt"), data::kReportLossMood), PanelSays::Loss);
+    EXPECT_EQ(desktop::panelPictureSays(pictureOf(panel, "catt"), data::kReportProfitMood), PanelSays::Gain);
+    EXPECT_EQ(desktop::panelPictureSays(pictureOf(panel, "catt"), data::kReportLossMood), PanelSays::Loss);
   }
 }
 

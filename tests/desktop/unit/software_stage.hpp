@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/scene_look.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/sdl/renderer.hpp"
@@ -40,7 +41,7 @@ class SoftwareStage : public ::testing::Test {
     lib_.link();
     stage_ = std::make_unique<Stage>(lib_, headless_.platform);
     stage_->launch(root);
-    scene_ = std::make_unique<sdl::SceneRenderer>(renderer_);
+    scene_ = std::make_unique<sdl::SceneRenderer>(renderer_, desktop::gameLook());
   }
   // Draws a frame (with or without the banner strip) and reads one pixel of it.
   Pixel at(int x, int y, bool banner = false) {

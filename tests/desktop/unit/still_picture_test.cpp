@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/picture_names.hpp"
+#include "desktop/scene_look.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/sdl/offscreen.hpp"
@@ -37,7 +38,7 @@ class StillPictureTest : public ::testing::Test {
     lib_.link();
     stage_ = std::make_unique<Stage>(lib_, headless_.platform);
     stage_->launch();
-    scene_ = std::make_unique<sdl::SceneRenderer>(target_.renderer());
+    scene_ = std::make_unique<sdl::SceneRenderer>(target_.renderer(), desktop::gameLook());
   }
   std::vector<uint32_t> frame() {
     scene_->draw(*stage_, false);
@@ -79,7 +80,7 @@ TEST_F(StillPictureTest, AChangedLookShowsOnTheNextFrame) {
   std::vector<uint32_t> after = frame();
   EXPECT_GT(largestDifference(before, after, 1100, 100, 1160, 180), 60);
   // ... and looks as it would have been drawn afresh.
-  sdl::SceneRenderer fresh(target_.renderer());
+  sdl::SceneRenderer fresh(target_.renderer(), desktop::gameLook());
   fresh.draw(*stage_, false);
   EXPECT_LE(largestDifference(after, target_.pixels(), 1080, 80, 1180, 200), 12);
 }

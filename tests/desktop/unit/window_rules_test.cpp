@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/scene_look.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/app.hpp"
 #include "platform/sdl/redraw.hpp"
@@ -180,7 +181,7 @@ TEST(StageFitting, TheDrawingOfTheStageCoversEveryPixelOfItsRect) {
     SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);  // what the window showed before
     SDL_RenderClear(renderer);
     {
-      SceneRenderer scene(renderer, false);
+      SceneRenderer scene(renderer, ff::desktop::gameLook(), false);
       const StageFit fit = fitStage(w, h);
       SDL_RenderSetViewport(renderer, &fit.stage);
       SDL_RenderSetScale(renderer, fit.scale, fit.scale);

@@ -1,12 +1,13 @@
 #pragma once
 // What the desktop reads from the clip tree of a farm screen to draw it for the player: which
 // market dialog is open and which pond it serves, whether its truck waits for the player, and
-// which plots the level can never build. It only looks; it never changes a clip.
+// which parts of the plots the level can never build are drawn faint. It only looks; it never
+// changes a clip.
 #include <string>
 
 #include "platform/runtime/scene.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 // The level of a farm screen, 0 for any other clip.
 int farmLevel(const Clip& c);
@@ -21,10 +22,6 @@ struct OpenDialog {
 // Whether c is a market dialog of a farm screen and open; fills `open` when it is.
 bool openDialog(const Clip& c, OpenDialog& open);
 
-// The pond whose plot a farm screen's clip pictures, when the level can never build that pond;
-// 0 for every other clip (a plot of a pond the level builds, or anything but a plot).
-int closedPlot(const Clip& c);
-
 // The pond of a part of a plot the level never builds, drawn faint: its schedule holders, its
 // daily gain on the day dial and the pond tools' drop zones over it; 0 for every other clip.
 int closedPondPart(const Clip& c);
@@ -36,4 +33,4 @@ int dialOpenPonds(const Clip& c);
 // The pond whose tool drop zone c is (a pond tool's `target1` to `target3`), 0 for any other clip.
 int toolZonePond(const Clip& c);
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

@@ -1,13 +1,13 @@
 // Dials, clocks, gauges, result badges and the farm cat's face: pictures that show a number or
 // an outcome.
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/picture_names.hpp"
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 namespace {
 
 // The day dial: twelve steps round the rim, lit up to the current one, with a little sun
@@ -111,7 +111,7 @@ void gainTray(Canvas& cv, const Subject& s, float top) {
     float y = top + rowH * (1.1f + float(i));
     if (i > 0) p.line({s.x + 8, y}, {s.x + s.w - 8, y}, 1, kWood.withAlpha(0.35));
     // A pond the farm can never build has no gain to speak of: its row is drawn faint.
-    const double faint = i < s.openPonds ? 1.0 : kClosedPartOpacity;
+    const double faint = i < s.shownRows ? 1.0 : kClosedPartOpacity;
     cv.text.draw(rows[i], s.x + 10, y, s.w * 0.6f, rowH, st, cv.paint.opacity() * faint);
   }
 }
@@ -320,4 +320,4 @@ void mood(Canvas& cv, const Subject& s) {
   captionBelow(cv, s);
 }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing

@@ -1,5 +1,5 @@
 // Plain shapes: panels, buttons, notices, hints, markers, titles, words and drop zones.
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
 #include "data/picture_names.hpp"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 namespace {
 
 void noticeIcon(Painter& p, float cx, float cy, float r, Rgba c) {
@@ -211,4 +211,4 @@ void bannerPicture(Canvas& cv, const Subject& s) {
         std::min(16.0f, s.h * 0.4f), kWhite.withAlpha(0.6), false);
 }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing

@@ -1,8 +1,8 @@
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
 #include <algorithm>
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 
 void words(Canvas& cv, std::string_view text, float x, float y, float w, float h, float size, Rgba color, bool bold,
            bool shadow) {
@@ -43,4 +43,4 @@ void fishShape(Painter& p, float cx, float cy, float len, float dir, Rgba c) {
   p.circle(cx + dir * len * 0.32f, cy - h * 0.08f, std::max(1.0f, len * 0.04f), Rgba{20, 20, 30, 255});
 }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing

@@ -1,5 +1,5 @@
 // Ponds from a marked plot to one stocked with fish, and the splash of what lands in the water.
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "data/picture_names.hpp"
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 
 namespace pic = ff::pictures;
 
@@ -254,4 +254,4 @@ void splash(Canvas& cv, const Subject& s) {
   }
 }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing

@@ -1,4 +1,4 @@
-#include "platform/sdl/gallery.hpp"
+#include "desktop/gallery.hpp"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "data/picture_names.hpp"
 #include "platform/runtime/scene.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 void buildGallery(KindLibrary& library) {
   namespace pic = ff::pictures;
@@ -101,4 +101,4 @@ void buildGallery(KindLibrary& library) {
   library.add(root.build());
 }
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

@@ -3,9 +3,9 @@
 // a golden picture that guards them).
 #include "platform/runtime/kind.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 // Registers the board's kinds; its root kind is "gallery".
 void buildGallery(KindLibrary& library);
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

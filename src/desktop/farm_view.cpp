@@ -1,4 +1,4 @@
-#include "platform/sdl/farm_view.hpp"
+#include "desktop/farm_view.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -11,8 +11,9 @@
 #include "data/market_layout.hpp"
 #include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
+#include "data/pond_tools.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 namespace {
 
@@ -96,17 +97,6 @@ bool openDialog(const Clip& c, OpenDialog& open) {
   return true;
 }
 
-int closedPlot(const Clip& c) {
-  const int level = farmLevel(c.parent());
-  if (level == 0 || c.kind().look.picture != pictures::kPondDry) return 0;
-  const data::FarmLevel& row = data::farmLevel(level);
-  for (int pond = row.buildable + 1; pond <= row.ponds; ++pond) {
-    const data::FarmPos site = data::pondLayout(pond).site;
-    if (c.x() == site.x && c.y() == site.y) return pond;
-  }
-  return 0;
-}
-
 int closedPondPart(const Clip& c) {
   const Clip& parent = c.parent();
   int level = farmLevel(parent);
@@ -145,10 +135,9 @@ int toolZonePond(const Clip& c) {
   bool isTool = false;
   for (std::string_view name : data::kBothTools) isTool = isTool || tool.name() == name;
   if (!isTool) return 0;
-  static constexpr std::string_view kZones[data::kMaxPonds] = {"target1", "target2", "target3"};
   for (int pond = 1; pond <= data::kMaxPonds; ++pond)
-    if (c.name() == kZones[pond - 1]) return pond;
+    if (c.name() == data::kToolZones[size_t(pond - 1)]) return pond;
   return 0;
 }
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

@@ -1,12 +1,12 @@
 // Full-stage backdrops: a meadow, a sky over hills, or a plain wash of colour.
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 namespace {
 
 void cloud(Painter& p, float x, float y, float size, double alpha) {
@@ -92,9 +92,9 @@ void background(Canvas& cv, const Subject& s) {
   title(cv, t);
 }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 namespace {
 
 // The part of a round scene below a gentle hill line: the circle's lower arc closed by the hill.
@@ -148,4 +148,4 @@ void skyScene(Canvas& cv, const Subject& s, bool day) {
 void daySky(Canvas& cv, const Subject& s) { skyScene(cv, s, true); }
 void nightSky(Canvas& cv, const Subject& s) { skyScene(cv, s, false); }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing

@@ -1,12 +1,12 @@
 // Machines, goods and tools: trucks, the excavator, sacks, bottles, bags and crates of fish, coins.
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 namespace {
 
 void wheel(Painter& p, float cx, float cy, float r) {
@@ -256,4 +256,4 @@ void medicineTool(Canvas& cv, const Subject& s) {
   captionBelow(cv, s);
 }
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing

@@ -1,4 +1,4 @@
-#include "platform/sdl/pictures.hpp"
+#include "desktop/pictures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <map>
 
 #include "data/picture_names.hpp"
-#include "platform/sdl/picture_kit.hpp"
+#include "desktop/picture_kit.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
 using namespace drawing;
 namespace pic = ff::pictures;
@@ -163,4 +163,4 @@ bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) {
   return false;
 }
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

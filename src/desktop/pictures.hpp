@@ -1,62 +1,27 @@
 #pragma once
 // The drawing routine behind each picture name of a clip's look.
-#include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdl/paint.hpp"
+#include "platform/sdl/scene_look.hpp"
 #include "platform/sdl/text.hpp"
 
-namespace ff::sdl {
+namespace ff::desktop {
 
-class StampBook;
+using sdl::Align;
+using sdl::Canvas;
+using sdl::Fill;
+using sdl::Layer;
+using sdl::Painter;
+using sdl::Pt;
+using sdl::Rgba;
+using sdl::StampBook;
+using sdl::Subject;
+using sdl::TextStyle;
 
-struct Canvas {
-  Painter& paint;
-  TextPainter& text;
-  StampBook* stamps = nullptr;  // where small shapes that move may be drawn once and stamped
-};
-
-// Small shapes that look the same wherever they go (a swimming fish): the first stamp of a key
-// draws the shape into a texture, later ones copy it to the whole pixel nearest (x, y). `draw`
-// draws the shape with the top left corner of its box at the point it is given.
-class StampBook {
- public:
-  virtual void stamp(const std::string& key, float x, float y, float w, float h,
-                     const std::function<void(Canvas&, float, float)>& draw) = 0;
-
- protected:
-  ~StampBook() = default;
-};
-
-// What part of a picture to draw: all of it, or (for a picture with a still ground under parts
-// that move with time) only the ground or only what moves over it.
-enum class Layer { Whole, Ground, Motion };
-
-// One clip's look, placed on the stage.
 // How faint the parts of a plot that the level never builds are drawn.
 inline constexpr double kClosedPartOpacity = 0.3;
-
-struct Subject {
-  std::string_view picture;
-  float x = 0, y = 0, w = 0, h = 0;  // the look's box in stage coordinates
-  uint32_t color = 0;                // 0xRRGGBBAA; 0 lets the picture choose
-  std::string_view caption;
-  std::string_view title;  // a heading the desktop adds (a drop zone names its dialog and pond)
-  float fontSize = 0;
-  int frame = 1, frames = 1;  // the clip's current frame and frame count
-  bool playing = false;
-  bool hovered = false, held = false;  // a button under the pointer, and the mouse held on it
-  double seconds = 0;                  // stage time, for gentle idle motion
-  const Clip* field = nullptr;         // a text field whose text is drawn on top
-  int openPonds = 3;                   // a day dial's ponds that the farm can build; the rest faint
-  // Where the caption may go: the part of the box that the clip's own shown children leave
-  // free (the whole box when nothing covers it).
-  float freeX = 0, freeY = 0, freeW = 0, freeH = 0;
-  Layer layer = Layer::Whole;
-};
 
 void drawPicture(Canvas& cv, const Subject& s);
 
@@ -99,4 +64,4 @@ PanelSays panelPictureSays(std::string_view picture, int frame);
 // Whether a picture name has a routine of its own (else it is drawn as a panel).
 bool knownPicture(std::string_view name);
 
-}  // namespace ff::sdl
+}  // namespace ff::desktop

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "desktop/pictures.hpp"
 #include "platform/sdl/paint.hpp"
-#include "platform/sdl/pictures.hpp"
 #include "platform/sdl/text.hpp"
 
-namespace ff::sdl::drawing {
+namespace ff::desktop::drawing {
 
 inline constexpr float kPi = 3.14159265358979f;
 
@@ -93,4 +93,4 @@ void harvest(Canvas& cv, const Subject& s);
 void oneStar(Canvas& cv, const Subject& s);
 void mood(Canvas& cv, const Subject& s);
 
-}  // namespace ff::sdl::drawing
+}  // namespace ff::desktop::drawing
