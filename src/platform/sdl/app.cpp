@@ -255,6 +255,12 @@ DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen,
   finished("showing the window");
   scene_ = std::make_unique<SceneRenderer>(renderer_, look);
   finished("font");
+  {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software")
+      if (const Uint32 format = SDL_GetWindowPixelFormat(window_); format != SDL_PIXELFORMAT_UNKNOWN)
+        scene_->setTargetFormat(format);
+  }
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
     std::fprintf(stderr,
@@ -314,19 +320,25 @@ void DesktopWindow::toStage(int x, int y, double& stageX, double& stageY) const 
   stageY = f.stageY(wh > 0 ? double(y) * oh / wh : y);
 }
 
-void DesktopWindow::present(const Stage& stage, bool banner) {
+void drawFitted(SDL_Renderer* renderer, SceneRenderer& scene, const Stage& stage, bool banner) {
   // The size of the output is read afresh each time: after a resize or a change to or from full
   // screen the stage is fitted and letterboxed again.
-  const StageFit f = fit();
-  SDL_RenderSetScale(renderer_, 1, 1);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  const StageFit f = fitStage(w, h);
+  SDL_RenderSetScale(renderer, 1, 1);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 18, 22, 28, 255);
   for (const SDL_Rect& bar : f.bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-  SDL_RenderSetViewport(renderer_, &f.stage);
-  SDL_RenderSetScale(renderer_, f.scale, f.scale);
-  scene_->draw(stage, banner);
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+  SDL_RenderSetViewport(renderer, &f.stage);
+  SDL_RenderSetScale(renderer, f.scale, f.scale);
+  scene.draw(stage, banner);
+}
+
+void DesktopWindow::present(const Stage& stage, bool banner) {
+  drawFitted(renderer_, *scene_, stage, banner);
   SDL_RenderPresent(renderer_);
 }
 
