@@ -142,9 +142,18 @@ void drawBannerStrip(Canvas& cv, float x, float y) {
   s.picture = pic::kBanner;
   s.w = kBannerW;
   s.h = kBannerH;
-  s.x = x;
-  s.y = y;
-  bannerPicture(cv, s);
+  if (!cv.stamps) {
+    s.x = x;
+    s.y = y;
+    bannerPicture(cv, s);
+    return;
+  }
+  cv.stamps->stamp(StampKey{pic::kBanner, {}, {}}, x, y, kBannerW, kBannerH, [&s](Canvas& at, float ax, float ay) {
+    Subject placed = s;
+    placed.x = ax;
+    placed.y = ay;
+    bannerPicture(at, placed);
+  });
 }
 
 bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) {

@@ -14,6 +14,7 @@
 #include "platform/sdl/adapters.hpp"
 #include "platform/sdl/redraw.hpp"
 #include "platform/sdl/renderer.hpp"
+#include "platform/sdl/startup_timer.hpp"
 #include "platform/sdl/step_clock.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/storage/file_slots.hpp"
@@ -187,11 +188,15 @@ SDL_Window* openWindow(const SceneLook& look) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose) {
+DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose, StartupTimer* startup) {
+  auto finished = [startup](const char* step) {
+    if (startup) startup->finished(step);
+  };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "fishfarm: no video: %s\n", SDL_GetError());
     return;
   }
+  finished("video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The window is shown once its renderer is settled: it may have to be made again.
   window_ = openWindow(look);
@@ -199,6 +204,7 @@ DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen,
     std::fprintf(stderr, "fishfarm: no window: %s\n", SDL_GetError());
     return;
   }
+  finished("window");
   std::string replaced;
   // A renderer asked for by name (SDL_RENDER_DRIVER) is taken whatever it runs on.
   const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
@@ -243,9 +249,18 @@ DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen,
     std::fprintf(stderr, "fishfarm: renderer: %s%s%s%s%s\n", info.name, gl.empty() ? "" : " on ", gl.c_str(),
                  replaced.empty() ? "" : ", in place of ", replaced.c_str());
   }
+  finished("renderer");
   if (shown) SDL_ShowWindow(window_);
   if (fullscreen) setFullscreen(true);
+  finished("showing the window");
   scene_ = std::make_unique<SceneRenderer>(renderer_, look);
+  finished("font");
+  {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software")
+      if (const Uint32 format = SDL_GetWindowPixelFormat(window_); format != SDL_PIXELFORMAT_UNKNOWN)
+        scene_->setTargetFormat(format);
+  }
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
     std::fprintf(stderr,
@@ -305,19 +320,25 @@ void DesktopWindow::toStage(int x, int y, double& stageX, double& stageY) const 
   stageY = f.stageY(wh > 0 ? double(y) * oh / wh : y);
 }
 
-void DesktopWindow::present(const Stage& stage, bool banner) {
+void drawFitted(SDL_Renderer* renderer, SceneRenderer& scene, const Stage& stage, bool banner) {
   // The size of the output is read afresh each time: after a resize or a change to or from full
   // screen the stage is fitted and letterboxed again.
-  const StageFit f = fit();
-  SDL_RenderSetScale(renderer_, 1, 1);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  const StageFit f = fitStage(w, h);
+  SDL_RenderSetScale(renderer, 1, 1);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 18, 22, 28, 255);
   for (const SDL_Rect& bar : f.bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-  SDL_RenderSetViewport(renderer_, &f.stage);
-  SDL_RenderSetScale(renderer_, f.scale, f.scale);
-  scene_->draw(stage, banner);
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+  SDL_RenderSetViewport(renderer, &f.stage);
+  SDL_RenderSetScale(renderer, f.scale, f.scale);
+  scene.draw(stage, banner);
+}
+
+void DesktopWindow::present(const Stage& stage, bool banner) {
+  drawFitted(renderer_, *scene_, stage, banner);
   SDL_RenderPresent(renderer_);
 }
 
@@ -333,144 +354,230 @@ WindowAction windowAction(const SDL_Event& e) {
   }
 }
 
-int playDesktop(const KindLibrary& library, const SceneLook& look, const DesktopOptions& options) {
-  bool fast = options.frames >= 0;
-  // Best scores go to --data (made when missing), else to the per-user folder; with neither the
-  // game is played without storing them, never in whatever folder it was started from.
-  std::string folder = options.dataFolder, why;
-  if (!folder.empty() && !makeDataFolder(folder, why)) {
-    std::fprintf(stderr, "fishfarm: cannot use %s as the --data folder: %s\n", folder.c_str(), why.c_str());
-    return 2;
+namespace {
+
+// Where best scores go: --data (made when missing), else the per-user folder; with neither the
+// game is played without storing them, never in whatever folder it was started from.
+class ScoreStore {
+ public:
+  // False (with the reason printed) when the --data folder cannot be used.
+  bool open(const std::string& dataFolder) {
+    std::string folder = dataFolder, why;
+    if (!folder.empty() && !makeDataFolder(folder, why)) {
+      std::fprintf(stderr, "fishfarm: cannot use %s as the --data folder: %s\n", folder.c_str(), why.c_str());
+      return false;
+    }
+    if (folder.empty()) folder = userDataFolder(why);
+    if (folder.empty())
+      std::fprintf(stderr, "fishfarm: no folder for best scores (%s); they are kept only until the game ends\n",
+                   why.c_str());
+    if (!folder.empty()) files_.emplace(folder);
+    return true;
   }
-  if (folder.empty()) folder = userDataFolder(why);
-  if (folder.empty())
-    std::fprintf(stderr, "fishfarm: no folder for best scores (%s); they are kept only until the game ends\n",
-                 why.c_str());
-  std::optional<FileSlotStore> files;
-  SessionSlots session;
-  if (!folder.empty()) files.emplace(folder);
-  SlotStore& slots = files ? static_cast<SlotStore&>(*files) : session;
-  DesktopWindow win(look, true, options.fullscreen, options.verbose);
-  if (!win.ok()) return 1;
-  MixerSound sound(soundFolders());
+  SlotStore& slots() { return files_ ? static_cast<SlotStore&>(*files_) : session_; }
+
+ private:
+  std::optional<FileSlotStore> files_;
+  SessionSlots session_;
+};
+
+// What the game reaches the machine through while it plays in the window.
+struct WindowServices {
+  WindowServices(SDL_Window* window, SlotStore& slots, StartupTimer& startup) : sound(soundFolders()), device(window) {
+    startup.finished("sound device");
+    platform = Platform{&sound, &slots, &ads, &device, &random, AdSettings::fromEnvironment()};
+  }
+  MixerSound sound;
   StandInAds ads;
-  WindowDevice device(win.window());
+  WindowDevice device;
   SystemRandom random;
   Platform platform;
-  platform.sound = &sound;
-  platform.slots = &slots;
-  platform.ads = &ads;
-  platform.device = &device;
-  platform.random = &random;
-  platform.adSettings = AdSettings::fromEnvironment();
+};
 
-  Stage stage(library, platform);
-  if (options.opening)
-    if (int status = options.opening(stage, slots)) return status;
-  if (!stage.launched()) stage.launch(options.rootKind);
-  if (fast) {
-    for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
-    if (!options.screenshot.empty() && !win.scene().screenshot(stage, ads.bannerShown(), options.screenshot)) {
-      std::fprintf(stderr, "fishfarm: could not write %s: %s\n", options.screenshot.c_str(), SDL_GetError());
-      return 1;
-    }
-    return 0;
+// Writes what the window would show now to the --screenshot file, when one is asked for; false
+// (with the reason printed) when it could not be written.
+bool writeScreenshot(DesktopWindow& win, const Stage& stage, bool banner, const std::string& path) {
+  if (path.empty() || win.scene().screenshot(stage, banner, path)) return true;
+  std::fprintf(stderr, "fishfarm: could not write %s: %s\n", path.c_str(), SDL_GetError());
+  return false;
+}
+
+// The pointer's two looks: a hand over what a press would reach, an arrow elsewhere.
+class Cursors {
+ public:
+  Cursors()
+      : arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
+        hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+  ~Cursors() {
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
   }
+  Cursors(const Cursors&) = delete;
+  Cursors& operator=(const Cursors&) = delete;
+  void show(bool overTarget) { SDL_SetCursor(overTarget ? hand_ : arrow_); }
 
-  StepClock clock;
-  bool active = true, inside = true;
-  ClipRef pressedButton;
-  SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  const double freq = double(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter(), lastDrawn = last;
-  ShownState drawn;
-  bool exposed = true;  // nothing drawn yet
-  FrameLog log;
-  auto handle = [&](const SDL_Event& e, bool& quit) {
-    switch (windowAction(e)) {
-      case WindowAction::Quit: quit = true; break;
-      case WindowAction::Deactivate:
-        if (active) stage.deactivate();
-        active = false;
-        break;
-      case WindowAction::Activate: active = true; break;
-      case WindowAction::None: break;
+ private:
+  SDL_Cursor* arrow_;
+  SDL_Cursor* hand_;
+};
+
+// The game played in real time: each turn waits for input or the next step, handles what came,
+// runs the steps that are due and draws the window again when its picture is owed.
+class PlayLoop {
+ public:
+  PlayLoop(Stage& stage, DesktopWindow& win, WindowServices& services, StartupTimer& startup)
+      : stage_(stage), win_(win), services_(services), startup_(startup), turns_(startup.on()) {}
+  void run() {
+    while (!stage_.exited() && !services_.device.exitRequested()) {
+      if (!takeInput()) break;
+      const Uint64 now = SDL_GetPerformanceCounter();
+      runDueSteps(now);
+      turns_.ended(TurnWatch::Stepping);
+      drawIfOwed(now);
+      turns_.ended(TurnWatch::Drawing);
+      turns_.endTurn();
     }
-    if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) exposed = true;
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed = true;
-    double x = 0, y = 0;
-    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) win.toStage(e.button.x, e.button.y, x, y);
-    if (e.type == SDL_MOUSEMOTION) win.toStage(e.motion.x, e.motion.y, x, y);
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-      Clip* target = pressTarget(stage, x, y);
-      pressedButton = target && target->kind().button ? target->ref() : ClipRef();
-      stage.pointerDown(x, y);
-    }
-    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) pressedButton = ClipRef();
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside = true;
-    if (e.type == SDL_MOUSEMOTION) {
-      stage.pointerMove(x, y);
-      SDL_SetCursor(stage.dragged() || pressTarget(stage, x, y) ? hand : arrow);
-    }
-    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(x, y);
-    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-      Key k;
-      if (e.key.keysym.sym == SDLK_F11) {
-        win.setFullscreen(!win.fullscreen());
-        exposed = true;
-      } else if (keyFor(e.key.keysym.sym, k)) {
-        stage.key(k);
-      }
-    }
-  };
-  while (!stage.exited() && !device.exitRequested()) {
-    // Asleep until the next step is due, a drawing is owed, or input comes.
-    const bool unseen = windowUnseen(win.window());
+  }
+  const FrameLog& log() const { return log_; }
+
+ private:
+  // Asleep until the next step is due, a drawing is owed, or input comes; false once the
+  // player closed the window.
+  bool takeInput() {
+    const bool unseen = windowUnseen(win_.window());
     const double wait =
-        secondsToWait(clock.untilNextStep(), double(SDL_GetPerformanceCounter() - lastDrawn) / freq, unseen);
+        secondsToWait(clock_.untilNextStep(), double(SDL_GetPerformanceCounter() - lastDrawn_) / freq_, unseen);
     bool quit = false;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) {
+    turns_.beginTurn(wait);
+    const bool came = SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)));
+    turns_.ended(TurnWatch::Waiting);
+    if (came) {
       handle(e, quit);
       while (!quit && SDL_PollEvent(&e)) handle(e, quit);
     }
-    if (quit) break;
-    Uint64 now = SDL_GetPerformanceCounter();
-    int due = clock.advance(double(now - last) / freq);
-    last = now;
-    for (int i = 0; i < due && !stage.exited(); ++i) stage.step();
-    if (due > 0) log.stepped(now, freq);
-    // The button under the pointer lights up, and looks pushed while the press that began on it
-    // is held.
-    const Clip* over = inside ? pressTarget(stage, stage.pointerX(), stage.pointerY()) : nullptr;
-    const Clip* lit = over && over->kind().button ? over : nullptr;
-    ShownState shown{stage.shownRevision(), lit, lit && lit == pressedButton.get(), ads.bannerShown()};
-    RedrawMoment moment;
-    moment.unseen = windowUnseen(win.window());
-    moment.exposed = exposed;
-    moment.motionDue = double(stage.now()) / double(kUnitsPerMs) / 1000.0 >= win.scene().nextLookAt();
-    moment.sinceDrawn = double(now - lastDrawn) / freq;
-    if (needsDrawing(drawn, shown, moment)) {
-      win.scene().setPointer(lit, shown.held);
-      win.present(stage, shown.banner);
-      drawn = shown;
-      exposed = false;
-      lastDrawn = now;
-      log.drew(now, SDL_GetPerformanceCounter(), freq);
+    turns_.ended(TurnWatch::Handling);
+    return !quit;
+  }
+
+  void handle(const SDL_Event& e, bool& quit) {
+    turns_.handledEvent();
+    switch (windowAction(e)) {
+      case WindowAction::Quit: quit = true; break;
+      case WindowAction::Deactivate:
+        if (active_) stage_.deactivate();
+        active_ = false;
+        break;
+      case WindowAction::Activate: active_ = true; break;
+      case WindowAction::None: break;
+    }
+    if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) exposed_ = true;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside_ = false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside_ = true;
+    handlePointer(e);
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) handleKey(e.key.keysym.sym);
+  }
+
+  void handlePointer(const SDL_Event& e) {
+    double x = 0, y = 0;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) win_.toStage(e.button.x, e.button.y, x, y);
+    if (e.type == SDL_MOUSEMOTION) win_.toStage(e.motion.x, e.motion.y, x, y);
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+      Clip* target = pressTarget(stage_, x, y);
+      pressedButton_ = target && target->kind().button ? target->ref() : ClipRef();
+      stage_.pointerDown(x, y);
+    }
+    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) pressedButton_ = ClipRef();
+    if (e.type == SDL_MOUSEMOTION) {
+      stage_.pointerMove(x, y);
+      cursors_.show(stage_.dragged() || pressTarget(stage_, x, y));
+    }
+    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage_.pointerUp(x, y);
+  }
+
+  void handleKey(SDL_Keycode key) {
+    Key k;
+    if (key == SDLK_F11) {
+      win_.setFullscreen(!win_.fullscreen());
+      exposed_ = true;
+    } else if (keyFor(key, k)) {
+      stage_.key(k);
     }
   }
-  if (options.atQuit) options.atQuit(slots);
-  if (options.verbose) log.print();
-  int status = 0;
-  if (!options.screenshot.empty() && !win.scene().screenshot(stage, ads.bannerShown(), options.screenshot)) {
-    std::fprintf(stderr, "fishfarm: could not write %s: %s\n", options.screenshot.c_str(), SDL_GetError());
-    status = 1;
+
+  void runDueSteps(Uint64 now) {
+    const int due = clock_.advance(double(now - last_) / freq_);
+    last_ = now;
+    for (int i = 0; i < due && !stage_.exited(); ++i) stage_.step();
+    if (due > 0) log_.stepped(now, freq_);
   }
-  sound.stopAll();
-  if (arrow) SDL_FreeCursor(arrow);
-  if (hand) SDL_FreeCursor(hand);
+
+  // The button under the pointer lights up, and looks pushed while the press that began on it
+  // is held.
+  void drawIfOwed(Uint64 now) {
+    const Clip* over = inside_ ? pressTarget(stage_, stage_.pointerX(), stage_.pointerY()) : nullptr;
+    const Clip* lit = over && over->kind().button ? over : nullptr;
+    ShownState shown{stage_.shownRevision(), lit, lit && lit == pressedButton_.get(), services_.ads.bannerShown()};
+    RedrawMoment moment;
+    moment.unseen = windowUnseen(win_.window());
+    moment.exposed = exposed_;
+    moment.motionDue = double(stage_.now()) / double(kUnitsPerMs) / 1000.0 >= win_.scene().nextLookAt();
+    moment.sinceDrawn = double(now - lastDrawn_) / freq_;
+    if (!needsDrawing(drawn_, shown, moment)) return;
+    win_.scene().setPointer(lit, shown.held);
+    win_.present(stage_, shown.banner);
+    drawn_ = shown;
+    exposed_ = false;
+    lastDrawn_ = now;
+    log_.drew(now, SDL_GetPerformanceCounter(), freq_);
+    startup_.finished("first drawing");
+    startup_.report();
+  }
+
+  Stage& stage_;
+  DesktopWindow& win_;
+  WindowServices& services_;
+  StartupTimer& startup_;
+  TurnWatch turns_;
+  StepClock clock_;
+  Cursors cursors_;
+  bool active_ = true, inside_ = true;
+  ClipRef pressedButton_;
+  const double freq_ = double(SDL_GetPerformanceFrequency());
+  Uint64 last_ = SDL_GetPerformanceCounter(), lastDrawn_ = last_;
+  ShownState drawn_;
+  bool exposed_ = true;  // nothing drawn yet
+  FrameLog log_;
+};
+
+}  // namespace
+
+int playDesktop(const KindLibrary& library, const SceneLook& look, const DesktopOptions& options) {
+  // Timed from before the video starts, so that a slow start-up names its step.
+  StartupTimer startup(options.verbose && options.frames < 0);
+  ScoreStore scores;
+  if (!scores.open(options.dataFolder)) return 2;
+  startup.finished("the score folder");
+  DesktopWindow win(look, true, options.fullscreen, options.verbose, &startup);
+  if (!win.ok()) return 1;
+  WindowServices services(win.window(), scores.slots(), startup);
+  Stage stage(library, services.platform);
+  if (options.opening)
+    if (int status = options.opening(stage, scores.slots())) return status;
+  if (!stage.launched()) stage.launch(options.rootKind);
+  startup.finished("the game's start");
+  if (options.frames >= 0) {
+    // Run as fast as it goes, with nothing drawn but the picture asked for.
+    for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
+    return writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
+  }
+  PlayLoop loop(stage, win, services, startup);
+  loop.run();
+  if (options.atQuit) options.atQuit(scores.slots());
+  if (options.verbose) loop.log().print();
+  const int status = writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
+  services.sound.stopAll();
   return status;
 }
 

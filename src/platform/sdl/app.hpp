@@ -15,6 +15,7 @@ namespace ff::sdl {
 
 class SceneLook;
 class SceneRenderer;
+class StartupTimer;
 
 struct DesktopOptions {
   std::string screenshot;  // write what the window shows to this PNG
@@ -36,8 +37,10 @@ struct DesktopOptions {
 class DesktopWindow {
  public:
   // The look draws the stage (and the window's icon). Verbose: one line on stderr naming the
-  // renderer chosen.
-  DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose = false);
+  // renderer chosen. A start-up timer, when given, is told as each step of the opening (video,
+  // window, renderer, font) finishes.
+  DesktopWindow(const SceneLook& look, bool shown, bool fullscreen, bool verbose = false,
+                StartupTimer* startup = nullptr);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -62,6 +65,10 @@ class DesktopWindow {
   bool fullscreen_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it covered the display
 };
+
+// Draws the stage fitted and letterboxed into the renderer's output as it is now (the window's
+// drawing, without showing it).
+void drawFitted(SDL_Renderer* renderer, SceneRenderer& scene, const Stage& stage, bool banner);
 
 // Whether an OpenGL renderer of this name runs on a rasteriser in software (its GL_RENDERER
 // string names Mesa's llvmpipe, softpipe or swrast): SDL's own software renderer is then the

@@ -7,40 +7,66 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace ff::sdl {
 namespace {
 
-// The PNG in memory: room for the raw pixels and more, which no PNG of them outgrows.
-bool encode(SDL_Surface* picture, std::vector<unsigned char>& png, std::string& why) {
-  png.resize(size_t(picture->h) * size_t(picture->pitch) * 2 + 65536);
-  SDL_RWops* out = SDL_RWFromMem(png.data(), int(png.size()));
-  if (!out) {
+// A stream that the encoder writes into a file descriptor as it goes: the PNG is never held in
+// memory whole. The first write error is kept, and every write after it fails.
+struct FileSink {
+  int fd = -1;
+  int error = 0;  // errno of the first failed write; -1 when a write wrote nothing
+};
+
+size_t writeToSink(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  auto* sink = static_cast<FileSink*>(stream->hidden.unknown.data1);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  const size_t total = size * count;
+  size_t done = 0;
+  while (sink->error == 0 && done < total) {
+    ssize_t n = ::write(sink->fd, bytes + done, total - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      sink->error = n < 0 ? errno : -1;
+      break;
+    }
+    done += size_t(n);
+  }
+  return size ? done / size : 0;
+}
+
+// The encoder only ever writes forwards; it may ask where it is.
+Sint64 seekInSink(SDL_RWops* stream, Sint64 offset, int whence) {
+  auto* sink = static_cast<FileSink*>(stream->hidden.unknown.data1);
+  if (whence != RW_SEEK_CUR || offset != 0) return SDL_SetError("the PNG stream only goes forwards");
+  return ::lseek(sink->fd, 0, SEEK_CUR);
+}
+
+int closeSink(SDL_RWops* stream) {
+  SDL_FreeRW(stream);  // the descriptor is closed by its owner
+  return 0;
+}
+
+bool encodeInto(SDL_Surface* picture, int fd, std::string& why) {
+  FileSink sink{fd, 0};
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) {
     why = SDL_GetError();
     return false;
   }
-  bool ok = IMG_SavePNG_RW(picture, out, 0) == 0;
-  Sint64 size = SDL_RWtell(out);
-  SDL_RWclose(out);
-  if (!ok || size <= 0) {
-    why = std::string("cannot encode the picture: ") + SDL_GetError();
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->write = writeToSink;
+  stream->seek = seekInSink;
+  stream->close = closeSink;
+  stream->hidden.unknown.data1 = &sink;
+  const bool encoded = IMG_SavePNG_RW(picture, stream, 1) == 0;
+  if (sink.error != 0) {
+    why = sink.error > 0 ? std::strerror(sink.error) : "nothing could be written";
     return false;
   }
-  png.resize(size_t(size));
-  return true;
-}
-
-bool writeAll(int fd, const std::vector<unsigned char>& data, std::string& why) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      why = n < 0 ? std::strerror(errno) : "nothing could be written";
-      return false;
-    }
-    done += size_t(n);
+  if (!encoded) {
+    why = std::string("cannot encode the picture: ") + SDL_GetError();
+    return false;
   }
   return true;
 }
@@ -53,8 +79,6 @@ bool writePng(SDL_Surface* picture, const std::string& path, std::string& why) {
     why = "not a regular file";
     return false;
   }
-  std::vector<unsigned char> png;
-  if (!encode(picture, png, why)) return false;
   // A fresh file beside the target (same folder, so the rename cannot cross devices), made here
   // and nowhere else: never a file or link that was there before.
   std::string temp;
@@ -68,7 +92,7 @@ bool writePng(SDL_Surface* picture, const std::string& path, std::string& why) {
     why = std::strerror(errno);
     return false;
   }
-  bool ok = writeAll(fd, png, why);
+  bool ok = encodeInto(picture, fd, why);
   if (::close(fd) != 0 && ok) {
     why = std::strerror(errno);
     ok = false;
