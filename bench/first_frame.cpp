@@ -44,12 +44,7 @@ int main(int argc, char** argv) {
   ff::sdl::StandInAds ads;
   ff::sdl::WindowDevice device(win.window());
   ff::sdl::SystemRandom random;
-  ff::Platform platform;
-  platform.sound = &sound;
-  platform.slots = &slots;
-  platform.ads = &ads;
-  platform.device = &device;
-  platform.random = &random;
+  ff::Platform platform{&sound, &slots, &ads, &device, &random, {}};
   ff::KindLibrary library;
   ff::buildGame(library);
   ff::Stage stage(library, platform);

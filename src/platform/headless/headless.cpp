@@ -76,12 +76,7 @@ double ScriptedRandom::uniform() {
 }
 
 HeadlessPlatform::HeadlessPlatform(std::string dataFolder) : files(std::move(dataFolder)) {
-  platform.sound = &sound;
-  platform.slots = &slots;
-  platform.ads = &ads;
-  platform.device = &device;
-  platform.random = &random;
-  platform.adSettings = AdSettings::fromEnvironment();
+  platform = Platform{&sound, &slots, &ads, &device, &random, AdSettings::fromEnvironment()};
 }
 
 }  // namespace ff

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ff::sdl {
 namespace {
@@ -96,30 +97,24 @@ void Painter::polygon(const std::vector<Pt>& p, const Fill& fill) {
     vert(inner[j], fill.at(inner[j].y));
     Rgba ci = fill.at(inner[i].y), cj = fill.at(inner[j].y);
     Rgba oi = fill.at(outer[i].y).withAlpha(0), oj = fill.at(outer[j].y).withAlpha(0);
-    vert(inner[i], ci);
-    vert(outer[i], oi);
-    vert(outer[j], oj);
-    vert(inner[i], ci);
-    vert(outer[j], oj);
-    vert(inner[j], cj);
+    queueQuad(inner[i], ci, outer[i], oi, outer[j], oj, inner[j], cj);
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+void Painter::queueQuad(Pt a, Rgba ca, Pt b, Rgba cb, Pt c, Rgba cc, Pt d, Rgba cd) {
+  for (auto [q, col] : {std::pair{a, ca}, {b, cb}, {c, cc}, {a, ca}, {c, cc}, {d, cd}})
+    vertices_.push_back({{q.x, q.y}, color(col), {0, 0}});
 }
 
 void Painter::strip(const std::vector<Pt>& a, const std::vector<Pt>& b, Rgba ca, Rgba cb, bool closed) {
   size_t n = std::min(a.size(), b.size());
   if (n < 2 || opacity_ <= 0) return;
   vertices_.clear();
-  auto vert = [&](Pt q, Rgba col) { vertices_.push_back({{q.x, q.y}, color(col), {0, 0}}); };
   size_t last = closed ? n : n - 1;
   for (size_t i = 0; i < last; ++i) {
     size_t j = (i + 1) % n;
-    vert(a[i], ca);
-    vert(b[i], cb);
-    vert(b[j], cb);
-    vert(a[i], ca);
-    vert(b[j], cb);
-    vert(a[j], ca);
+    queueQuad(a[i], ca, b[i], cb, b[j], cb, a[j], ca);
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }

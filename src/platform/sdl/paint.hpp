@@ -67,6 +67,8 @@ class Painter {
  private:
   SDL_Color color(Rgba c) const;
   void strip(const std::vector<Pt>& inner, const std::vector<Pt>& outer, Rgba innerColor, Rgba outerColor, bool closed);
+  // Queues the quad a, b, c, d (in that turn) as the two triangles a b c and a c d.
+  void queueQuad(Pt a, Rgba ca, Pt b, Rgba cb, Pt c, Rgba cc, Pt d, Rgba cd);
   SDL_Renderer* renderer_;
   double opacity_ = 1;
   float feather_ = 1;
