@@ -15,11 +15,11 @@ struct TutorialHint {
 inline constexpr std::array<TutorialHint, 8> kTutorialHints{{
     {"tutbuild", true, 45, "Tap Build pond to dig your first pond."},
     {"tutisiair", false, 42, "Tap Fill to fill the pond with water."},
-    {"tutikan", false, 45, "Drag the seed bags onto the drop zone to stock the pond."},
-    {"tutpakan", false, 42, "Tap Buy feed to buy feed for your fish."},
-    {"tutisipakan", false, 45, "Drag the feed sacks onto the drop zone."},
-    {"tutkasihpakan", false, 70, "Drag the feed onto the pond: hungry fish stop growing."},
-    {"tutjual", false, 42, "When your fish are big, tap Sell fish."},
+    {"tutikan", false, 45, "Drag the bags of baby fish onto the drop zone to put them in your pond."},
+    {"tutpakan", false, 42, "Fish need food to grow. Tap Buy feed to get some."},
+    {"tutisipakan", false, 45, "Drag the feed sacks onto the drop zone to take them."},
+    {"tutkasihpakan", false, 70, "Drag the feed scoop onto the pond. When Growth shows +0 the fish are hungry: feed them again, every time!"},
+    {"tutjual", false, 42, "Fish fetch the full price at 200 g each. Then tap Sell fish, before they go hungry and get thin."},
     {"tutjualikan", false, 45, "Drag the fish onto the truck to sell them."},
 }};
 
