@@ -354,7 +354,6 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
       look_.draw(cv, s);
     if (s.field) look_.drawField(cv, s);
   }
-  if (a > 0.004 && look_.dimsStage(c)) dimStage(a);
   for (const auto& child : c.children()) {
     if (child.get() == dragged_) continue;
     Focus focus;
@@ -381,11 +380,6 @@ void SceneRenderer::drawMark(const Focus& focus, float parentX, float parentY, d
     Canvas cv{paint_, text_};
     look_.draw(cv, s);
   }
-}
-
-void SceneRenderer::dimStage(double alpha) {
-  paint_.setOpacity(alpha);
-  paint_.rect(0, 0, float(kStageWidth), float(kStageHeight), Rgba{10, 14, 20, 130});
 }
 
 void SceneRenderer::drawDragged(const Stage& stage, double seconds) {

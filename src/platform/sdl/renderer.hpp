@@ -42,7 +42,6 @@ class SceneRenderer final : private StampBook {
   void drawDragged(const Stage& stage, double seconds);
   // The mark of a focus, on its parent at (parentX, parentY).
   void drawMark(const Focus& focus, float parentX, float parentY, double alpha);
-  void dimStage(double alpha);  // a dark veil over everything drawn so far
   // Full-stage backdrops never change while shown: each is drawn once into a texture.
   void drawBackdrop(const struct Subject& s);
   struct Backdrop {

@@ -256,7 +256,8 @@ TEST_F(FarmPicturesTest, TheBannerStripLeavesANoticesButtonUncovered) {
   EXPECT_NEAR(withBanner.b, bare.b, 2);
 }
 
-TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimTheScreenBehindThem) {
+// The buttons behind a Back dialog can still be pressed: nothing behind it is dimmed.
+TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimNothingBehindThem) {
   lib_.add(KindBuilder("exit").frames(3).stopAt(1).stopAt(2).stopAt(3).build());
   rootWith({{data::kQuitDialog, "exit", 0, 0}, {data::kLeaveDialog, "exit", 0, 0}});
   const Pixel open = at(100, 800);
@@ -264,8 +265,7 @@ TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimTheScreenBehindThem) {
     Clip& dialog = find(d.instance);
     for (int frame : {2, 3}) {
       dialog.stopAt(frame);
-      const Pixel dimmed = at(100, 800);
-      EXPECT_LT(dimmed.g, open.g - 40) << d.instance << " on frame " << frame;
+      EXPECT_NEAR(at(100, 800).g, open.g, 2) << d.instance << " on frame " << frame;
     }
     dialog.stopAt(1);
     EXPECT_NEAR(at(100, 800).g, open.g, 2) << d.instance << " closed";
