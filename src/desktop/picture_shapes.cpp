@@ -83,10 +83,21 @@ void button(Canvas& cv, const Subject& pose) {
   p.roundRect(s.x, s.y, s.w, s.h - 3, r, Fill(c.lighter(0.22), c.darker(0.06), s.y, s.y + s.h - 3));
   p.roundRect(s.x + r * 0.5f, s.y + 3, s.w - r, (s.h - 3) * 0.42f, r * 0.7f, kWhite.withAlpha(0.28));
   p.roundRectOutline(s.x + 1, s.y + 1, s.w - 2, s.h - 5, r - 1, 2, c.darker(0.3).withAlpha(0.8));
-  if (s.caption.empty()) return;
-  float size = captionSize(s, std::clamp(s.h * 0.34f, 11.0f, 24.0f));
-  bool light = int(c.r) + c.g + c.b > 600;
-  words(cv, s.caption, s.x + 5, s.y + 2, s.w - 10, s.h - 7, size, light ? kInk : kWhite, true, !light);
+  if (!s.caption.empty()) {
+    // The words keep a margin from the rim on every side, however long they are.
+    float size = captionSize(s, std::clamp(s.h * 0.3f, 11.0f, 20.0f));
+    bool light = int(c.r) + c.g + c.b > 600;
+    const float mx = std::clamp(s.w * 0.09f, 5.0f, 9.0f), my = std::clamp(s.h * 0.08f, 2.0f, 5.0f);
+    words(cv, s.caption, s.x + mx, s.y + my, s.w - 2 * mx, s.h - 3 - 2 * my, size, light ? kInk : kWhite, true, !light);
+  }
+  // A button that serves one pond wears that pond's number on a badge at its top left corner.
+  if (!s.title.empty()) {
+    const float r = std::clamp(s.h * 0.22f, 9.0f, 13.0f), bx = s.x + r * 0.35f, by = s.y + r * 0.2f;
+    p.circle(bx, by + 1.5f, r, kShadow);
+    p.circle(bx, by, r, Fill(kCream, kCream.darker(0.08), by - r, by + r));
+    p.ring(bx, by, r - 1, r - 1, 2, kWood.darker(0.3));
+    words(cv, s.title, bx - r, by - r, 2 * r, 2 * r, r * 1.3f, kInk);
+  }
 }
 
 void notice(Canvas& cv, const Subject& s) {

@@ -65,9 +65,9 @@ void registerPictures(KindLibrary& lib) {
   addLook(lib, kStatusKind,
           Look{0, 0, f(data::kStatusW), f(data::kStatusH), pictures::kReadoutAfter, kCream, "Fish|g each", 18});
   addLook(lib, kFeedPanelKind,
-          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Feed", 18});
+          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "In store", 18});
   addLook(lib, kMedicinePanelKind,
-          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "Medicine", 18});
+          Look{0, 0, f(data::kStockPanelW), f(data::kStockPanelH), pictures::kPanel, kCream, "In store", 18});
   addLook(lib, kDayKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyDay, 0, "", 0});
   addLook(lib, kNightKind, Look{0, 0, f(data::kDayBadgeW), f(data::kDayBadgeH), pictures::kSkyNight, 0, "", 0});
   addLook(lib, kFishStatusKind,
@@ -251,8 +251,8 @@ ClipKind buildFarmScreen(const FarmLevel& row) {
 
   // The day dial and the day and night pictures.
   b.child(data::names::kDayDial, kinds::dayDial(level), 1, 1, data::kDayDial.x, data::kDayDial.y);
-  b.child("siang", kDayKind, 1, 1, data::kDay.x, data::kDay.y);
-  b.child("malam", kNightKind, 1, 1, data::kNight.x, data::kNight.y);
+  b.child(data::names::kDayBadge, kDayKind, 1, 1, data::kDay.x, data::kDay.y);
+  b.child(data::names::kNightBadge, kNightKind, 1, 1, data::kNight.x, data::kNight.y);
   if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatus.x, data::kFishStatus.y);
 
   // Money and stock.
