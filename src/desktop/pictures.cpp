@@ -72,6 +72,15 @@ PanelSays panelPictureSays(std::string_view picture, int frame) {
 
 bool knownPicture(std::string_view name) { return routines().count(name) > 0; }
 
+namespace {
+
+bool isPondPicture(std::string_view p) {
+  return p == pic::kPondDry || p == pic::kPondBuilt || p == pic::kPondWater || p == pic::kPondWaterLow ||
+         p == pic::kPondFish || p == pic::kPondClosed;
+}
+
+}  // namespace
+
 void drawPicture(Canvas& cv, const Subject& s) {
   if (s.picture.empty()) return;
   auto it = routines().find(s.picture);
@@ -79,6 +88,9 @@ void drawPicture(Canvas& cv, const Subject& s) {
     it->second(cv, s);
   else
     panel(cv, s);
+  // A plot's sign is over each of its pictures, under what moves on the water.
+  if (!s.title.empty() && s.layer != Layer::Motion && isPondPicture(s.picture))
+    pondSign(cv, s.x + kSignX, s.y + kSignY, s.title, false);
 }
 
 bool pictureHasGround(const Subject& s) {
@@ -116,8 +128,9 @@ bool pictureFollowsFrame(const Subject& s) {
   return false;
 }
 
-void drawFieldText(Canvas& cv, const Subject& s) {
-  if (!s.field) return;
+namespace {
+
+TextStyle fieldStyle(const Subject& s) {
   TextStyle st;
   st.size = s.fontSize > 0 ? s.fontSize : (s.h > 0 ? std::clamp(s.h * 0.7f, 12.0f, 48.0f) : 22.0f);
   st.bold = true;
@@ -125,9 +138,19 @@ void drawFieldText(Canvas& cv, const Subject& s) {
   st.color = colorOr(s, kInk);
   // Light words get a soft shadow so that they read on any backdrop.
   st.shadow = int(st.color.r) + st.color.g + st.color.b > 600;
-  float w = s.w > 0 ? s.w : 0, h = s.h > 0 ? s.h : 0;
-  if (w <= 0) st.align = Align::Left;
-  cv.text.drawField(*s.field, s.x, s.y, w, h, st, cv.paint.opacity());
+  if (s.w <= 0) st.align = Align::Left;
+  return st;
+}
+
+}  // namespace
+
+void drawFieldText(Canvas& cv, const Subject& s) {
+  if (!s.field) return;
+  cv.text.drawField(*s.field, s.x, s.y, std::max(s.w, 0.0f), std::max(s.h, 0.0f), fieldStyle(s), cv.paint.opacity());
+}
+
+void drawFieldWords(Canvas& cv, const Subject& s, std::string_view text) {
+  cv.text.draw(text, s.x, s.y, std::max(s.w, 0.0f), std::max(s.h, 0.0f), fieldStyle(s), cv.paint.opacity());
 }
 
 void drawAppIcon(Painter& p, float size) {

@@ -27,7 +27,8 @@ class StartupTimer {
     char part[96];
     std::snprintf(part, sizeof part, "%s%s %.0f ms", steps_.empty() ? "" : ", ", step, seconds * 1000);
     steps_ += part;
-    if (seconds >= kStallSeconds) std::fprintf(stderr, "fishfarm: stall: the start-up step \"%s\" took %.1f s\n", step, seconds);
+    if (seconds >= kStallSeconds)
+      std::fprintf(stderr, "fishfarm: stall: the start-up step \"%s\" took %.1f s\n", step, seconds);
   }
   // The first picture is on screen: one line with every step.
   void report() {
