@@ -39,7 +39,7 @@ void DrawFrame(benchmark::State& state) {
   }
   auto scene = std::make_unique<ff::sdl::SceneRenderer>(target.renderer(), ff::desktop::gameLook());
   auto farm = stockedFarm(level);
-  scene->draw(farm->stage(), false);  // the screen's backdrop is drawn once, when it first shows
+  scene->draw(farm->stage());  // the screen's backdrop is drawn once, when it first shows
   int used = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -50,7 +50,7 @@ void DrawFrame(benchmark::State& state) {
     farm->stage().step();
     ++used;
     state.ResumeTiming();
-    scene->draw(farm->stage(), false);
+    scene->draw(farm->stage());
     SDL_RenderFlush(target.renderer());
   }
 }

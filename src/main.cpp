@@ -6,6 +6,7 @@
 //   fishfarm --start FILE.scn [--data DIR]        play the file's lines at full speed, then hand over
 //   fishfarm --gallery [--frames N] [--screenshot FILE.png]   every picture on one board (with a
 //                                                   screenshot alone: one frame, then it ends)
+//   --screenshot-size WxH: the screenshot shows a window of this size (1600x900 when not given)
 //
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
@@ -34,7 +35,8 @@ int usage() {
                "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
                "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
                "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
-               "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n");
+               "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n"
+               "       (with --screenshot, --screenshot-size WxH: the size of window it shows)\n");
   return 2;
 }
 
@@ -102,6 +104,15 @@ int main(int argc, char** argv) {
     if (a == "--script" && value(script)) continue;
     if (a == "--start" && value(opening)) continue;
     if (a == "--screenshot" && value(options.screenshot)) continue;
+    if (a == "--screenshot-size" && value(v)) {
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 7680 || h > 4320)
+        return usage();
+      options.shotW = w;
+      options.shotH = h;
+      continue;
+    }
     if (a == "--data" && value(options.dataFolder)) continue;
     if (a == "--frames" && value(v)) {
       char* end = nullptr;

@@ -160,30 +160,15 @@ void drawAppIcon(Painter& p, float size) {
   fishShape(p, c + size * 0.04f, c, size * 0.62f, 1, Rgba{255, 140, 66, 255});
 }
 
-void drawBannerStrip(Canvas& cv, float x, float y) {
+void drawBannerStrip(Canvas& cv, float w, float h) {
   Subject s;
   s.picture = pic::kBanner;
-  s.w = kBannerW;
-  s.h = kBannerH;
-  s.x = x;
-  s.y = y;
+  constexpr float kInset = 4;
+  s.x = kInset;
+  s.y = kInset;
+  s.w = std::max(w - 2 * kInset, 1.0f);
+  s.h = std::max(h - 2 * kInset, 1.0f);
   bannerPicture(cv, s);
-}
-
-bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) {
-  constexpr float kTop = 4, kBottom = float(kStageHeight) - kBannerH;
-  constexpr float kCentre = (float(kStageWidth) - kBannerW) / 2;
-  static constexpr std::pair<float, float> kSpots[] = {{kCentre, kTop}, {640, kTop},     {1112, kTop},
-                                                       {610, kBottom},  {1112, kBottom}, {20, kBottom}};
-  for (const auto& [sx, sy] : kSpots) {
-    const Rect spot{sx, sy, kBannerW, kBannerH};
-    if (std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& r) { return r.overlaps(spot); })) {
-      x = sx;
-      y = sy;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace ff::desktop

@@ -55,13 +55,8 @@ void drawFieldText(Canvas& cv, const Subject& s);
 // Other words in a text field's box, in the look its own text would take.
 void drawFieldWords(Canvas& cv, const Subject& s, std::string_view text);
 
-// The ad banner stand-in, with its top left corner at (x, y).
-void drawBannerStrip(Canvas& cv, float x, float y);
-// Where the banner stand-in goes: the first of its spots (the top centre first, then beside it,
-// then along the bottom) that lies over none of the boxes given, which hold what the player
-// must read or press (notices, panels, buttons, dialogs); false when every spot is taken.
-bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y);
-inline constexpr float kBannerW = 468, kBannerH = 40;
+// The ad banner stand-in, filling a band of w x h units from (0, 0): the width of the screen.
+void drawBannerStrip(Canvas& cv, float w, float h);
 
 // The game's icon: a fish in a round pond, filling a size x size square.
 void drawAppIcon(Painter& p, float size);

@@ -63,13 +63,6 @@ class GameLook final : public sdl::SceneLook {
 
   bool backdrop(std::string_view picture) const override { return picture == pictures::kBackground; }
 
-  bool keptClear(const Clip& c, const Subject& s) const override {
-    if (c.kind().button || c.hasPressHandler()) return true;
-    for (const char* p : {pictures::kNotice, pictures::kHint, pictures::kPanel, pictures::kButton, pictures::kTitle})
-      if (s.picture == p) return true;
-    return false;
-  }
-
   void draw(Canvas& cv, const Subject& s) const override { drawPicture(cv, s); }
 
   void drawField(Canvas& cv, const Subject& s) const override {
@@ -102,10 +95,7 @@ class GameLook final : public sdl::SceneLook {
   double lookStepSeconds(const Subject& s) const override { return desktop::lookStepSeconds(s); }
 
   void drawIcon(Painter& p, float size) const override { drawAppIcon(p, size); }
-  bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) const override {
-    return desktop::bannerSpot(keepClear, x, y);
-  }
-  void drawBanner(Canvas& cv, float x, float y) const override { drawBannerStrip(cv, x, y); }
+  void drawBanner(Canvas& cv, float w, float h) const override { drawBannerStrip(cv, w, h); }
 
  private:
   // The farm and pond of the last fish sale seen open: the harvest report that follows names it.

@@ -317,16 +317,9 @@ void DesktopWindow::toStage(int x, int y, double& stageX, double& stageY) const 
 void DesktopWindow::present(const Stage& stage, bool banner) {
   // The size of the output is read afresh each time: after a resize or a change to or from full
   // screen the stage is fitted and letterboxed again.
-  const StageFit f = fit();
-  SDL_RenderSetScale(renderer_, 1, 1);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
-  for (const SDL_Rect& bar : f.bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-  SDL_RenderSetViewport(renderer_, &f.stage);
-  SDL_RenderSetScale(renderer_, f.scale, f.scale);
-  scene_->draw(stage, banner);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  scene_->drawWindow(stage, banner, w, h);
   SDL_RenderPresent(renderer_);
 }
 
@@ -384,8 +377,9 @@ struct WindowServices {
 
 // Writes what the window would show now to the --screenshot file, when one is asked for; false
 // (with the reason printed) when it could not be written.
-bool writeScreenshot(DesktopWindow& win, const Stage& stage, bool banner, const std::string& path) {
-  if (path.empty() || win.scene().screenshot(stage, banner, path)) return true;
+bool writeScreenshot(DesktopWindow& win, const Stage& stage, bool banner, const DesktopOptions& options) {
+  const std::string& path = options.screenshot;
+  if (path.empty() || win.scene().screenshot(stage, banner, path, options.shotW, options.shotH)) return true;
   std::fprintf(stderr, "fishfarm: could not write %s: %s\n", path.c_str(), SDL_GetError());
   return false;
 }
@@ -558,12 +552,12 @@ int playDesktop(const KindLibrary& library, const SceneLook& look, const Desktop
   if (options.frames >= 0) {
     // Run as fast as it goes, with nothing drawn but the picture asked for.
     for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
-    return writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
+    return writeScreenshot(win, stage, services.ads.bannerShown(), options) ? 0 : 1;
   }
   PlayLoop loop(stage, win, services, startup);
   loop.run();
   if (options.verbose) loop.log().print();
-  const int status = writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
+  const int status = writeScreenshot(win, stage, services.ads.bannerShown(), options) ? 0 : 1;
   services.sound.stopAll();
   return status;
 }

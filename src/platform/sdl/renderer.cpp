@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/redraw.hpp"
@@ -18,6 +19,37 @@ SceneRenderer::~SceneRenderer() {
   for (auto& [key, still] : stills_)
     if (still.texture) SDL_DestroyTexture(still.texture);
 }
+
+namespace {
+
+// Drawing into a texture and back. SDL gives a texture target a viewport and scale of its own
+// and gives a texture target that is left neither back: the target drawn on before (an
+// off-screen window's picture) gets its viewport and scale again, exactly.
+class TargetKept {
+ public:
+  explicit TargetKept(SDL_Renderer* r) : r_(r), target_(SDL_GetRenderTarget(r)) {
+    SDL_RenderGetScale(r, &sx_, &sy_);
+    SDL_RenderSetScale(r, 1, 1);  // the viewport is read at the scale set
+    SDL_RenderGetViewport(r, &viewport_);
+    SDL_RenderSetScale(r, sx_, sy_);
+  }
+  ~TargetKept() {
+    SDL_SetRenderTarget(r_, target_);
+    SDL_RenderSetScale(r_, 1, 1);
+    SDL_RenderSetViewport(r_, &viewport_);
+    SDL_RenderSetScale(r_, sx_, sy_);
+  }
+  TargetKept(const TargetKept&) = delete;
+  TargetKept& operator=(const TargetKept&) = delete;
+
+ private:
+  SDL_Renderer* r_;
+  SDL_Texture* target_;
+  SDL_Rect viewport_{};
+  float sx_ = 1, sy_ = 1;
+};
+
+}  // namespace
 
 void SceneRenderer::drawBackdrop(const Subject& s) {
   char head[96];
@@ -36,7 +68,7 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
     b.key = key;
     int tw = int(std::ceil(s.w * scale_)), th = int(std::ceil(s.h * scale_));
     b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    std::optional<TargetKept> kept(renderer_);
     if (b.texture && SDL_SetRenderTarget(renderer_, b.texture) == 0) {
       SDL_RenderSetScale(renderer_, float(tw) / s.w, float(th) / s.h);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -49,11 +81,11 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
       Canvas cv{paint_, text_};
       look_.draw(cv, at);
       paint_.setOpacity(opacity);
-      SDL_SetRenderTarget(renderer_, before);
     } else if (b.texture) {
       SDL_DestroyTexture(b.texture);
       b.texture = nullptr;
     }
+    kept.reset();
     backdrops_.push_back(std::move(b));
     it = backdrops_.end() - 1;
   }
@@ -173,7 +205,7 @@ void SceneRenderer::stamp(const std::string& key, float x, float y, float w, flo
 bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
   if (!texture) return false;
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  std::optional<TargetKept> kept(renderer_);
   if (SDL_SetRenderTarget(renderer_, texture) != 0) {
     SDL_DestroyTexture(texture);
     return false;
@@ -192,7 +224,7 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   SDL_RenderSetScale(renderer_, 1, 1);
   std::vector<Uint32> pixels(size_t(tw) * size_t(th));
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), tw * 4) == 0;
-  SDL_SetRenderTarget(renderer_, before);
+  kept.reset();
   if (!ok) {
     SDL_DestroyTexture(texture);
     return false;
@@ -341,7 +373,6 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.held = s.hovered && held_;
     s.field = c.kind().textField ? &c : nullptr;
     captionRoom(c, ox, oy, s);
-    if (look.hasBox() && look_.keptClear(c, s)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
     if (double step = look_.lookStepSeconds(s); step > 0)
       nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
@@ -395,7 +426,7 @@ void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
   drawClip(*d, ox, oy, alpha, seconds);
 }
 
-void SceneRenderer::draw(const Stage& stage, bool banner) {
+void SceneRenderer::draw(const Stage& stage) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   float scale = std::max(0.25f, std::min(sx, sy));
@@ -415,25 +446,45 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
-  keepClear_.clear();
   focus_ = nullptr;
   nextLook_ = INFINITY;
   if (stage.launched()) {
     drawClip(stage.root(), 0, 0, 1.0, seconds);
     drawDragged(stage, seconds);
   }
-  float bannerX = 0, bannerY = 0;
-  if (banner && look_.bannerSpot(keepClear_, bannerX, bannerY)) {
-    paint_.setOpacity(1);
-    Canvas cv{paint_, text_};
-    look_.drawBanner(cv, bannerX, bannerY);
-  }
   text_.endFrame();
   dropUnusedStills();
 }
 
-bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path) {
-  const int w = int(kStageWidth), h = int(kStageHeight);
+void SceneRenderer::drawWindow(const Stage& stage, bool banner, int outputW, int outputH) {
+  const StageFit f = fitStage(outputW, outputH);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
+  for (const SDL_Rect& bar : f.bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  if (f.band.h > 0) {
+    SDL_RenderFillRect(renderer_, &f.band);
+    if (banner) {
+      // The banner fills its band, drawn at the stage's scale.
+      SDL_RenderSetViewport(renderer_, &f.band);
+      SDL_RenderSetScale(renderer_, f.scale, f.scale);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      paint_.setOpacity(1);
+      paint_.setFeather(1.0f / f.scale);
+      text_.setScale(f.scale);
+      Canvas cv{paint_, text_};
+      look_.drawBanner(cv, float(f.band.w) / f.scale, float(f.band.h) / f.scale);
+      SDL_RenderSetScale(renderer_, 1, 1);  // a viewport is given at the scale set
+    }
+  }
+  SDL_RenderSetViewport(renderer_, &f.stage);
+  SDL_RenderSetScale(renderer_, f.scale, f.scale);
+  draw(stage);
+}
+
+bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path, int w, int h) {
   // Read in the PNG's own byte order (red first), so that the encoder takes the pixels as they
   // are instead of converting a copy; the drawing's texture is let go before the encoding.
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -443,7 +494,9 @@ bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::strin
   if (target) {
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) == 0) {
-      draw(stage, banner);
+      drawWindow(stage, banner, w, h);
+      SDL_RenderSetViewport(renderer_, nullptr);
+      SDL_RenderSetScale(renderer_, 1, 1);
       ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
       SDL_SetRenderTarget(renderer_, before);
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/scene.hpp"
 #include "platform/sdl/paint.hpp"
 #include "platform/sdl/scene_look.hpp"
+#include "platform/sdl/stage_fit.hpp"
 #include "platform/sdl/text.hpp"
 
 namespace ff::sdl {
@@ -23,10 +24,14 @@ class SceneRenderer final : private StampBook {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Draws the stage at 1600 x 900 stage units, filling every one of them (nothing outside).
-  void draw(const Stage& stage, bool banner);
-  // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG (see writePng).
-  // False when it could not be written, with the reason in SDL_GetError().
-  bool screenshot(const Stage& stage, bool banner, const std::string& path);
+  void draw(const Stage& stage);
+  // Draws all that a window of outputW x outputH pixels shows: the banner's band along its top
+  // (with the banner in it while one is shown), the stage fitted under it and the bars beside.
+  void drawWindow(const Stage& stage, bool banner, int outputW, int outputH);
+  // Draws what a window of w x h pixels shows into an off-screen picture and writes it as a PNG
+  // (see writePng). False when it could not be written, with the reason in SDL_GetError().
+  bool screenshot(const Stage& stage, bool banner, const std::string& path, int w = kShotW, int h = kShotH);
+  static constexpr int kShotW = 1600, kShotH = 900;
   const TextPainter& text() const { return text_; }
   // The stage time (seconds) at which a picture of the last drawing that moves with the time
   // takes its next look; endless when none does.
@@ -77,7 +82,6 @@ class SceneRenderer final : private StampBook {
   TextPainter text_;
   const Clip* dragged_ = nullptr;      // left out of the tree walk, drawn last
   const Focus* focus_ = nullptr;       // the innermost focus being drawn, if any
-  std::vector<Rect> keepClear_;        // this frame's boxes that the player must read or press
   const Clip* hiddenUntil_ = nullptr;  // a backdrop that hides all that the walk meets before it
   const Clip* hovered_ = nullptr;
   bool held_ = false;

@@ -82,8 +82,6 @@ class SceneLook {
   virtual bool dress(const Clip& c, const Focus* within, Subject& s) const = 0;
   // Whether the picture is a backdrop: the same while shown, drawn once and copied.
   virtual bool backdrop(std::string_view picture) const = 0;
-  // Whether the player must read or press what the clip shows (the banner keeps off it).
-  virtual bool keptClear(const Clip& c, const Subject& s) const = 0;
 
   virtual void draw(Canvas& cv, const Subject& s) const = 0;
   // The text of a text field inside its box, over the picture of its look.
@@ -105,9 +103,8 @@ class SceneLook {
 
   // The window's icon, filling a size x size square.
   virtual void drawIcon(Painter& p, float size) const = 0;
-  // Where the banner strip goes, clear of the boxes given; false when there is no room.
-  virtual bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) const = 0;
-  virtual void drawBanner(Canvas& cv, float x, float y) const = 0;
+  // The banner strip, filling its band of w x h units (the window's width) from (0, 0).
+  virtual void drawBanner(Canvas& cv, float w, float h) const = 0;
 
  protected:
   ~SceneLook() = default;
