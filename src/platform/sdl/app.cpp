@@ -449,11 +449,15 @@ class PlayLoop {
       case WindowAction::Deactivate:
         if (active_) stage_.deactivate();
         active_ = false;
+        pressedButton_ = ClipRef();  // the release may never come to this window: drawn up at once
         break;
       case WindowAction::Activate: active_ = true; break;
       case WindowAction::None: break;
     }
-    if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) exposed_ = true;
+    if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) {
+      exposed_ = true;
+      pointerFromWindow();  // the stage moved under a pointer that may not move
+    }
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside_ = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside_ = true;
@@ -461,20 +465,34 @@ class PlayLoop {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) handleKey(e.key.keysym.sym);
   }
 
+  // The pointer's place in the window as SDL has it now (after a resize, a change to full screen).
+  void pointerFromWindow() {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    inside_ = SDL_GetMouseFocus() == win_.window();
+    pointerAt_ = {x, y};
+    pointerKnown_ = true;
+  }
+
   void handlePointer(const SDL_Event& e) {
     double x = 0, y = 0;
-    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) win_.toStage(e.button.x, e.button.y, x, y);
-    if (e.type == SDL_MOUSEMOTION) win_.toStage(e.motion.x, e.motion.y, x, y);
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      win_.toStage(e.button.x, e.button.y, x, y);
+      pointerAt_ = {e.button.x, e.button.y};
+      pointerKnown_ = true;
+    }
+    if (e.type == SDL_MOUSEMOTION) {
+      win_.toStage(e.motion.x, e.motion.y, x, y);
+      pointerAt_ = {e.motion.x, e.motion.y};
+      pointerKnown_ = true;
+    }
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
       Clip* target = pressTarget(stage_, x, y);
       pressedButton_ = target && target->kind().button ? target->ref() : ClipRef();
       stage_.pointerDown(x, y);
     }
     if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) pressedButton_ = ClipRef();
-    if (e.type == SDL_MOUSEMOTION) {
-      stage_.pointerMove(x, y);
-      cursors_.show(stage_.dragged() || pressTarget(stage_, x, y));
-    }
+    if (e.type == SDL_MOUSEMOTION) stage_.pointerMove(x, y);
     if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage_.pointerUp(x, y);
   }
 
@@ -483,6 +501,7 @@ class PlayLoop {
     if (key == SDLK_F11) {
       win_.setFullscreen(!win_.fullscreen());
       exposed_ = true;
+      pointerFromWindow();
     } else if (keyFor(key, k)) {
       stage_.key(k);
     }
@@ -496,9 +515,19 @@ class PlayLoop {
   }
 
   // The button under the pointer lights up, and looks pushed while the press that began on it
-  // is held.
+  // is held; the pointer is a hand over what a press would reach. Both are judged at every turn
+  // at the stage point under the pointer now: after a resize, or when a button comes or goes
+  // under a still pointer, they follow at once.
   void drawIfOwed(Uint64 now) {
-    const Clip* over = inside_ ? pressTarget(stage_, stage_.pointerX(), stage_.pointerY()) : nullptr;
+    const Clip* over = nullptr;
+    if (inside_ && pointerKnown_) {
+      double x = 0, y = 0;
+      win_.toStage(pointerAt_.x, pointerAt_.y, x, y);
+      over = pressTarget(stage_, x, y);
+    }
+    const bool hand = stage_.dragged() || over;
+    if (hand != hand_) cursors_.show(hand);
+    hand_ = hand;
     const Clip* lit = over && over->kind().button ? over : nullptr;
     ShownState shown{stage_.shownRevision(), lit, lit && lit == pressedButton_.get(), services_.ads.bannerShown()};
     RedrawMoment moment;
@@ -525,6 +554,9 @@ class PlayLoop {
   StepClock clock_;
   Cursors cursors_;
   bool active_ = true, inside_ = true;
+  SDL_Point pointerAt_{0, 0};  // window points, from the last mouse event or the window itself
+  bool pointerKnown_ = false;
+  bool hand_ = false;  // the cursor shows the hand
   ClipRef pressedButton_;
   const double freq_ = double(SDL_GetPerformanceFrequency());
   Uint64 last_ = SDL_GetPerformanceCounter(), lastDrawn_ = last_;
