@@ -1,5 +1,6 @@
 #include "busy_farm.hpp"
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -46,6 +47,17 @@ BusyFarm::BusyFarm(int level) : game_(gameLibrary(), folder_.path()) {
   Clip& farm = game_.stage.find("farm");
   for (int pond = 1; pond <= data::farmLevel(level).buildable; ++pond) stockPond(farm, data::pondNames(pond).suffix);
   for (int i = 0; i < 48; ++i) game_.stage.step();  // holders under way, first clocks counting
+}
+
+BusyFarm::BusyFarm(const std::string& scenarioFile) : game_(gameLibrary(), folder_.path()) {
+  std::ifstream in(scenarioFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) throw std::runtime_error("cannot read " + scenarioFile);
+  std::ostringstream report;
+  scenario::Runner runner(game_.target(nullptr), scenarioFile, report);
+  if (runner.run(scenario::parse(text.str())) != scenario::Outcome::Passed)
+    throw std::runtime_error("cannot play " + scenarioFile + ": " + report.str());
 }
 
 }  // namespace ff::bench

@@ -14,6 +14,8 @@ const KindLibrary& gameLibrary();
 class BusyFarm {
  public:
   explicit BusyFarm(int level);
+  // The farm that a scenario file leads to (bench/busy_level6.scn: the desktop's own busiest).
+  explicit BusyFarm(const std::string& scenarioFile);
   Stage& stage() { return game_.stage; }
 
  private:

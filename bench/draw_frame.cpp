@@ -1,60 +1,92 @@
-// Drawing one frame of each level's busiest farm screen with the SDL software renderer into an
-// off-screen 1600 x 900 surface, in ms per frame. Every buildable pond shows as built, full of
-// water and stocked with three bags of fish; the farm moves on one advance between two frames
-// (outside the timing), so changing texts are laid out again and the fish swim as in play.
+// Drawing the desktop's busiest level-6 farm as its window draws it (bench/window_drawing.hpp),
+// in ms per frame, at three window sizes, beside a floor: the same pictures' boxes filled by
+// plain copies (one opaque texture in the window's format, copied row by row onto every box the
+// drawing drew). `floor_ms` is the floor's time per frame and `ratio` the drawing's time over it:
+// how far the drawing is from what copying its pictures alone would cost. The farm moves on one
+// advance between two frames (outside the timing), so changing texts are laid out again and the
+// fish swim as in play.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <chrono>
+#include <vector>
 
-#include "busy_farm.hpp"
-#include "data/farm_layout.hpp"
-#include "data/pond_fields.hpp"
-#include "desktop/scene_look.hpp"
-#include "platform/sdl/offscreen.hpp"
-#include "platform/sdl/renderer.hpp"
+#include "window_drawing.hpp"
 
 namespace {
 
 constexpr int kAdvancesPerFarm = 24 * 60;
 
-// The pond pictures a stocked pond shows, in place of the building site and its button.
-std::unique_ptr<ff::bench::BusyFarm> stockedFarm(int level) {
-  auto farm = std::make_unique<ff::bench::BusyFarm>(level);
-  ff::Clip& screen = farm->stage().find("farm");
-  for (int pond = 1; pond <= ff::data::farmLevel(level).buildable; ++pond) {
-    const ff::data::PondLayout& names = ff::data::pondLayout(pond);
-    screen.child(names.buildButton).setVisible(false);
-    const std::string suffix = ff::data::pondNames(pond).suffix;
-    for (const char* picture : {"kolam100", "kolam3k100"}) screen.child(picture + suffix).setVisible(true);
+// The floor: every box of the last drawing filled from an opaque texture of the window's format.
+class CopyFloor {
+ public:
+  CopyFloor(SDL_Renderer* renderer) : renderer_(renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    texture_ = SDL_CreateTexture(renderer, ff::bench::kWindowFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   }
-  return farm;
-}
+  ~CopyFloor() {
+    if (texture_) SDL_DestroyTexture(texture_);
+  }
+  CopyFloor(const CopyFloor&) = delete;
+  CopyFloor& operator=(const CopyFloor&) = delete;
+  // Seconds to copy the boxes (device pixels, in the stage's viewport).
+  double copy(const std::vector<SDL_Rect>& boxes) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const auto start = std::chrono::steady_clock::now();
+    for (const SDL_Rect& box : boxes) SDL_RenderCopy(renderer_, texture_, &box, &box);
+    SDL_RenderFlush(renderer_);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    SDL_RenderSetScale(renderer_, sx, sy);
+    return spent.count();
+  }
 
-void DrawFrame(benchmark::State& state) {
-  const int level = static_cast<int>(state.range(0));
-  ff::sdl::OffscreenTarget target;
-  if (!target.renderer()) {
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+};
+
+void DrawWindow(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  auto window = std::make_unique<ff::bench::WindowDrawing>(w, h);
+  if (!window->ok()) {
     state.SkipWithError(SDL_GetError());
     return;
   }
-  auto scene = std::make_unique<ff::sdl::SceneRenderer>(target.renderer(), ff::desktop::gameLook());
-  auto farm = stockedFarm(level);
-  scene->draw(farm->stage());  // the screen's backdrop is drawn once, when it first shows
+  window->draw();  // the screen's backdrop is drawn once, when it first shows
+  CopyFloor floor(window->renderer());
   int used = 0;
+  double drawn = 0, floored = 0;
   for (auto _ : state) {
     state.PauseTiming();
     if (used == kAdvancesPerFarm) {
-      farm = stockedFarm(level);
+      window = std::make_unique<ff::bench::WindowDrawing>(w, h);
+      window->draw();
       used = 0;
     }
-    farm->stage().step();
+    window->stage().step();
     ++used;
     state.ResumeTiming();
-    scene->draw(farm->stage());
-    SDL_RenderFlush(target.renderer());
+    const auto start = std::chrono::steady_clock::now();
+    window->draw();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.PauseTiming();
+    drawn += spent.count();
+    floored += floor.copy(window->scene().drawnBoxes());
+    state.ResumeTiming();
   }
+  const double frames = double(state.iterations());
+  state.counters["floor_ms"] = benchmark::Counter(floored * 1000 / frames);
+  state.counters["ratio"] = benchmark::Counter(floored > 0 ? drawn / floored : 0);
 }
 
 }  // namespace
 
-BENCHMARK(DrawFrame)->DenseRange(1, 6)->ArgName("level")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawWindow)
+    ->Args({1280, 720})
+    ->Args({1600, 900})
+    ->Args({1920, 1080})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond);

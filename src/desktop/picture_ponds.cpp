@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -58,10 +57,8 @@ void ripples(Canvas& cv, float cx, float cy, float rx, float ry, double t) {
       cv.paint.ring(ox, oy, wx, wy, 2, c);
       continue;
     }
-    char key[64];
-    std::snprintf(key, sizeof key, "ripple|%.1f|%.1f|%.4f", rx, ry, phase);
     const float bx = wx + 3, by = wy + 3;  // the ring's box, with its width and rim
-    cv.stamps->stamp(key, ox - bx, oy - by, 2 * bx, 2 * by,
+    cv.stamps->stamp(StampKey{"ripple", {rx, ry, phase, 0}, {}}, ox - bx, oy - by, 2 * bx, 2 * by,
                      [=](Canvas& at, float x, float y) { at.paint.ring(x + bx, y + by, wx, wy, 2, c); });
   }
 }
@@ -150,9 +147,7 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
         }
         // The fish's box: tail fin behind, head ahead, the fins above and below.
         const float back = len * 0.85f, up = len * 0.4f;
-        char key[64];
-        std::snprintf(key, sizeof key, "fish|%.2f|%.0f|%d", len, dir, i % 3);
-        cv.stamps->stamp(key, fx - back, fy - up, 2 * back, 2 * up,
+        cv.stamps->stamp(StampKey{"fish", {len, dir, float(i % 3), 0}, {}}, fx - back, fy - up, 2 * back, 2 * up,
                          [=](Canvas& at, float x, float y) { fishShape(at.paint, x + back, y + up, len, dir, fc); });
       }
     }
@@ -162,9 +157,8 @@ void pond(Canvas& cv, const Subject& s, std::string_view kind) {
     pondTop(cv, s, kind);
     return;
   }
-  char key[160];
-  std::snprintf(key, sizeof key, "pondtop|%.*s|%.1f|%.1f|%.1f|%.*s", int(kind.size()), kind.data(), s.w, s.h,
-                s.fontSize, int(s.caption.size()), s.caption.data());
+  // What lies over the water of this pond picture ("pond.water", "pond.fish", ...).
+  const StampKey key{kind, {s.w, s.h, s.fontSize, 0}, s.caption};
   cv.stamps->stamp(key, s.x, s.y, s.w, s.h, [&s, kind](Canvas& at, float x, float y) {
     Subject moved = s;
     moved.x = x;

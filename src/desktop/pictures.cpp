@@ -164,11 +164,21 @@ void drawBannerStrip(Canvas& cv, float w, float h) {
   Subject s;
   s.picture = pic::kBanner;
   constexpr float kInset = 4;
-  s.x = kInset;
-  s.y = kInset;
   s.w = std::max(w - 2 * kInset, 1.0f);
   s.h = std::max(h - 2 * kInset, 1.0f);
-  bannerPicture(cv, s);
+  if (!cv.stamps) {
+    s.x = kInset;
+    s.y = kInset;
+    bannerPicture(cv, s);
+    return;
+  }
+  cv.stamps->stamp(StampKey{pic::kBanner, {s.w, s.h}, {}}, kInset, kInset, s.w, s.h,
+                   [&s](Canvas& at, float ax, float ay) {
+                     Subject placed = s;
+                     placed.x = ax;
+                     placed.y = ay;
+                     bannerPicture(at, placed);
+                   });
 }
 
 }  // namespace ff::desktop

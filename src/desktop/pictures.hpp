@@ -17,6 +17,7 @@ using sdl::Painter;
 using sdl::Pt;
 using sdl::Rgba;
 using sdl::StampBook;
+using sdl::StampKey;
 using sdl::Subject;
 using sdl::TextStyle;
 

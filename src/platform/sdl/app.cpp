@@ -255,6 +255,12 @@ DesktopWindow::DesktopWindow(const SceneLook& look, bool shown, bool fullscreen,
   finished("showing the window");
   scene_ = std::make_unique<SceneRenderer>(renderer_, look);
   finished("font");
+  {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software")
+      if (const Uint32 format = SDL_GetWindowPixelFormat(window_); format != SDL_PIXELFORMAT_UNKNOWN)
+        scene_->setTargetFormat(format);
+  }
   // Without its font every word of the game would be missing: it does not start.
   if (!scene_->text().ready())
     std::fprintf(stderr,
@@ -314,12 +320,16 @@ void DesktopWindow::toStage(int x, int y, double& stageX, double& stageY) const 
   stageY = f.stageY(wh > 0 ? double(y) * oh / wh : y);
 }
 
-void DesktopWindow::present(const Stage& stage, bool banner) {
+void drawFitted(SDL_Renderer* renderer, SceneRenderer& scene, const Stage& stage, bool banner) {
   // The size of the output is read afresh each time: after a resize or a change to or from full
   // screen the stage is fitted and letterboxed again.
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  scene_->drawWindow(stage, banner, w, h);
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  scene.drawWindow(stage, banner, w, h);
+}
+
+void DesktopWindow::present(const Stage& stage, bool banner) {
+  drawFitted(renderer_, *scene_, stage, banner);
   SDL_RenderPresent(renderer_);
 }
 

@@ -65,6 +65,10 @@ class DesktopWindow {
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it covered the display
 };
 
+// Draws the stage fitted and letterboxed into the renderer's output as it is now (the window's
+// drawing, without showing it).
+void drawFitted(SDL_Renderer* renderer, SceneRenderer& scene, const Stage& stage, bool banner);
+
 // Whether an OpenGL renderer of this name runs on a rasteriser in software (its GL_RENDERER
 // string names Mesa's llvmpipe, softpipe or swrast): SDL's own software renderer is then the
 // cheaper one. Renderers other than OpenGL ones are taken as they are.

@@ -1,6 +1,7 @@
 #pragma once
-// A 1600 x 900 picture in memory that the software renderer draws into, with the dummy video
-// driver: drawing without a display (tests, benchmarks).
+// A picture in memory that the software renderer draws into, with the dummy video driver:
+// drawing without a display (tests, benchmarks). 1600 x 900 ARGB unless told otherwise (a
+// window's size and pixel format, to draw as into the window).
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,10 +12,10 @@ namespace ff::sdl {
 
 class OffscreenTarget {
  public:
-  OffscreenTarget() {
+  explicit OffscreenTarget(int w = 1600, int h = 900, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   }
   ~OffscreenTarget() {

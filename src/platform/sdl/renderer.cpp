@@ -13,12 +13,7 @@ namespace ff::sdl {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneLook& look, bool fonts)
     : renderer_(renderer), look_(look), paint_(renderer), text_(renderer, fonts) {}
 
-SceneRenderer::~SceneRenderer() {
-  for (Backdrop& b : backdrops_)
-    if (b.texture) SDL_DestroyTexture(b.texture);
-  for (auto& [key, still] : stills_)
-    if (still.texture) SDL_DestroyTexture(still.texture);
-}
+SceneRenderer::~SceneRenderer() { dropAll(); }
 
 namespace {
 
@@ -52,10 +47,11 @@ class TargetKept {
 }  // namespace
 
 void SceneRenderer::drawBackdrop(const Subject& s) {
-  char head[96];
-  std::snprintf(head, sizeof head, "%08x|%.0f|%.0f|%.1f|%.3f|", unsigned(s.color), s.w, s.h, s.fontSize, scale_);
-  std::string key = std::string(head) + std::string(s.caption);
-  auto it = std::find_if(backdrops_.begin(), backdrops_.end(), [&](const Backdrop& b) { return b.key == key; });
+  // Opaque: kept in the format of what it is copied onto, a plain copy of its rows.
+  const Uint32 format = SDL_GetRenderTarget(renderer_) ? Uint32(SDL_PIXELFORMAT_ARGB8888) : targetFormat_;
+  key_.clear().add(s.color).add(s.w, 1).add(s.h, 1).add(s.fontSize, 10).add(scale_, 1000).add(format).add(s.caption);
+  auto it =
+      std::find_if(backdrops_.begin(), backdrops_.end(), [&](const Backdrop& b) { return b.key == key_.bytes(); });
   if (it == backdrops_.end()) {
     constexpr size_t kKept = 4;
     if (backdrops_.size() >= kKept) {
@@ -64,10 +60,13 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
       if (oldest->texture) SDL_DestroyTexture(oldest->texture);
       backdrops_.erase(oldest);
     }
+    ++made_;
     Backdrop b;
-    b.key = key;
-    int tw = int(std::ceil(s.w * scale_)), th = int(std::ceil(s.h * scale_));
-    b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    b.key = key_.bytes();
+    // Device pixels to the pixel: copied with no pixel converted or scaled.
+    const SDL_Rect at = devicePixels(s.x, s.y, s.w, s.h);
+    const int tw = at.w, th = at.h;
+    b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, tw, th);
     std::optional<TargetKept> kept(renderer_);
     if (b.texture && SDL_SetRenderTarget(renderer_, b.texture) == 0) {
       SDL_RenderSetScale(renderer_, float(tw) / s.w, float(th) / s.h);
@@ -104,8 +103,24 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   double a = paint_.opacity();
   SDL_SetTextureBlendMode(it->texture, a >= 0.999 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(it->texture, uint8_t(std::clamp(a, 0.0, 1.0) * 255));
-  SDL_FRect dst{s.x, s.y, s.w, s.h};
-  SDL_RenderCopyF(renderer_, it->texture, nullptr, &dst);
+  const SDL_Rect dst = devicePixels(s.x, s.y, s.w, s.h);
+  copyToDevice(it->texture, nullptr, dst);
+}
+
+SDL_Rect SceneRenderer::devicePixels(float x, float y, float w, float h) const {
+  const int left = int(std::lround(x * scale_)), top = int(std::lround(y * scale_));
+  return SDL_Rect{left, top, int(std::lround((x + w) * scale_)) - left, int(std::lround((y + h) * scale_)) - top};
+}
+
+// Copied at the scale of one, so that a texture made at device size lands on whole device
+// pixels at its own size: SDL's software renderer would cut a scaled place down to whole pixels
+// and then stretch the texture by a pixel to fit.
+void SceneRenderer::copyToDevice(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderCopy(renderer_, texture, from, &to);
+  SDL_RenderSetScale(renderer_, sx, sy);
 }
 
 // Room around a still picture's box for what it draws outside it (shadows, outlines).
@@ -134,20 +149,17 @@ bool SceneRenderer::drawStill(const Subject& s) {
   if (!look_.still(s)) return false;
   const bool byFrame = look_.followsFrame(s);
   const StillPlace place = stillPlace(s, scale_);
-  char head[192];
-  std::snprintf(head, sizeof head, "%.*s|%d|%.1f|%.1f|%08x|%.1f|%d|%d|%d%d%d|%.1f|%.1f|%.1f|%.1f|%.3f|%.2f|%.2f|%.2f|",
-                int(s.picture.size()), s.picture.data(), int(s.layer), s.w, s.h, unsigned(s.color), s.fontSize,
-                byFrame ? s.frame : 0, byFrame ? s.frames : 0, byFrame && s.playing, int(s.hovered), int(s.held),
-                s.freeX - s.x, s.freeY - s.y, s.freeW, s.freeH, scale_, look_.shownSeconds(s), place.fracX,
-                place.fracY);
-  stillKey_.assign(head);
-  stillKey_.append(s.caption);
-  stillKey_.append("|");
-  stillKey_.append(s.title);
-  stillKey_.push_back(char('0' + s.shownRows));
-  auto it = stills_.find(stillKey_);
+  key_.clear().add(s.picture).add(s.layer).add(s.w, 10).add(s.h, 10).add(s.color).add(s.fontSize, 10);
+  key_.add(byFrame ? s.frame : 0).add(byFrame ? s.frames : 0).add(byFrame && s.playing).add(s.hovered).add(s.held);
+  key_.add(s.freeX - s.x, 10).add(s.freeY - s.y, 10).add(s.freeW, 10).add(s.freeH, 10).add(scale_, 1000);
+  key_.add(look_.shownSeconds(s), 100).add(place.fracX, 100).add(place.fracY, 100);
+  key_.add(s.caption).add(s.title).add(s.shownRows);
+  auto it = stills_.find(key_.bytes());
   if (it == stills_.end()) {
-    stills_.emplace(stillKey_, Still{nullptr, {}, frame_});
+    ++made_;
+    Still seen;
+    seen.lastUsed = frame_;
+    stills_.emplace(key_.bytes(), std::move(seen));
     return false;
   }
   Still& still = it->second;
@@ -174,22 +186,31 @@ bool SceneRenderer::drawStill(const Subject& s) {
 void SceneRenderer::copyStill(const Still& still, int deviceX, int deviceY) {
   const uint8_t alpha = uint8_t(std::clamp(paint_.opacity(), 0.0, 1.0) * 255 + 0.5);
   SDL_SetTextureAlphaMod(still.texture, alpha);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderSetScale(renderer_, 1, 1);  // whole device pixels: see copyToDevice
   for (const StillPart& part : still.parts) {
-    SDL_SetTextureBlendMode(still.texture, part.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{float(deviceX + part.rect.x) / scale_, float(deviceY + part.rect.y) / scale_,
-                  float(part.rect.w) / scale_, float(part.rect.h) / scale_};
-    SDL_RenderCopyF(renderer_, still.texture, &part.rect, &dst);
+    const SDL_Rect dst{deviceX + still.origin.x + part.rect.x, deviceY + still.origin.y + part.rect.y, part.rect.w,
+                       part.rect.h};
+    const bool opaque = part.opaque && alpha == 255;
+    if (opaque && still.solid) {
+      const SDL_Rect from{part.rect.x - still.solidAt.x, part.rect.y - still.solidAt.y, part.rect.w, part.rect.h};
+      SDL_RenderCopy(renderer_, still.solid, &from, &dst);
+      continue;
+    }
+    SDL_SetTextureBlendMode(still.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, still.texture, &part.rect, &dst);
   }
+  SDL_RenderSetScale(renderer_, sx, sy);
 }
 
-void SceneRenderer::stamp(const std::string& key, float x, float y, float w, float h,
-                          const std::function<void(Canvas&, float, float)>& draw) {
+void SceneRenderer::stamp(const StampKey& key, float x, float y, float w, float h, ShapeDrawing draw) {
   const int margin = 2;  // device pixels, for the soft rim
-  char head[48];
-  std::snprintf(head, sizeof head, "stamp|%.3f|", scale_);
-  stillKey_.assign(head);
-  stillKey_.append(key);
-  Still& still = stills_[stillKey_];
+  key_.clear().add("stamp").add(scale_, 1000).add(key.family).add(key.words);
+  for (float m : key.measures) key_.add(m, 1000);
+  auto found = stills_.find(key_.bytes());
+  if (found == stills_.end()) ++made_;
+  Still& still = found != stills_.end() ? found->second : stills_[key_.bytes()];
   const float pad = float(margin) / scale_;
   if (!still.texture && !makeTexture(
                             int(std::ceil(w * scale_)) + 2 * margin, int(std::ceil(h * scale_)) + 2 * margin,
@@ -199,10 +220,18 @@ void SceneRenderer::stamp(const std::string& key, float x, float y, float w, flo
     return;
   }
   still.lastUsed = frame_;
+  drawnBoxes_.push_back(devicePixels(x, y, w, h));
   copyStill(still, int(std::lround(x * scale_)) - margin, int(std::lround(y * scale_)) - margin);
 }
 
+// The box spanning `span` (left, top, right, bottom) and the rectangle r, in the same terms.
+static SDL_Rect spanned(const SDL_Rect& span, const SDL_Rect& r) {
+  return SDL_Rect{std::min(span.x, r.x), std::min(span.y, r.y), std::max(span.w, r.x + r.w),
+                  std::max(span.h, r.y + r.h)};
+}
+
 bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still) {
+  ++made_;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
   if (!texture) return false;
   std::optional<TargetKept> kept(renderer_);
@@ -259,8 +288,49 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
         still.parts.push_back({SDL_Rect{tx, ty, w, h}, opaque});
     }
   }
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), tw * 4);
+  // Kept only as large as the box round what was drawn: the room left round a picture for its
+  // shadows is mostly empty.
+  SDL_Rect all{tw, th, 0, 0};  // left, top, right, bottom while gathered
+  for (const StillPart& part : still.parts) all = spanned(all, part.rect);
+  still.origin = SDL_Point{0, 0};
+  if (!still.parts.empty() && (all.w - all.x) * (all.h - all.y) < tw * th) {
+    const int w = all.w - all.x, h = all.h - all.y;
+    if (SDL_Texture* trimmed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+      SDL_DestroyTexture(texture);
+      texture = trimmed;
+      still.origin = SDL_Point{all.x, all.y};
+      for (StillPart& part : still.parts) {
+        part.rect.x -= all.x;
+        part.rect.y -= all.y;
+      }
+    }
+  }
+  const Uint32* kept = pixels.data() + size_t(still.origin.y) * size_t(tw) + size_t(still.origin.x);
+  SDL_UpdateTexture(texture, nullptr, kept, tw * 4);
   still.texture = texture;
+  // Onto a window of 32-bit pixels without opacity, the opaque parts are copied from a copy in
+  // its own format: row by row, where the ARGB texture would have each pixel converted. Kept
+  // only where they are a good share of the picture (a pond's banks, a panel's inside), and
+  // only as large as the box round them.
+  long solidArea = 0, area = 0;
+  SDL_Rect box{tw, th, 0, 0};
+  for (const StillPart& part : still.parts) {
+    area += long(part.rect.w) * part.rect.h;
+    if (!part.opaque) continue;
+    solidArea += long(part.rect.w) * part.rect.h;
+    box = spanned(box, part.rect);
+  }
+  if (targetFormat_ == SDL_PIXELFORMAT_RGB888 && !SDL_GetRenderTarget(renderer_) && solidArea * 2 >= area &&
+      solidArea > 0) {
+    still.solidAt = SDL_Rect{box.x, box.y, box.w - box.x, box.h - box.y};
+    still.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, still.solidAt.w,
+                                    still.solidAt.h);
+    if (still.solid) {
+      // The same bytes: X where A was.
+      SDL_UpdateTexture(still.solid, nullptr, kept + size_t(box.y) * size_t(tw) + size_t(box.x), tw * 4);
+      SDL_SetTextureBlendMode(still.solid, SDL_BLENDMODE_NONE);
+    }
+  }
   return true;
 }
 
@@ -275,10 +345,25 @@ void SceneRenderer::drawOverGround(const Subject& s) {
 }
 
 // Pictures not shown for ten seconds are let go (a ripple's steps come round every three).
+void SceneRenderer::destroy(Still& still) {
+  if (still.texture) SDL_DestroyTexture(still.texture);
+  if (still.solid) SDL_DestroyTexture(still.solid);
+  still.texture = still.solid = nullptr;
+}
+
+void SceneRenderer::dropAll() {
+  for (auto& [key, still] : stills_) destroy(still);
+  stills_.clear();
+  for (Backdrop& b : backdrops_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
+  backdrops_.clear();
+  text_.dropAll();
+}
+
 void SceneRenderer::dropUnusedStills() {
   for (auto it = stills_.begin(); it != stills_.end();) {
     if (it->second.lastUsed + 240 < frame_) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      destroy(it->second);
       it = stills_.erase(it);
     } else {
       ++it;
@@ -377,6 +462,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
       nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
+    if (!s.picture.empty() && look.hasBox()) drawnBoxes_.push_back(devicePixels(s.x, s.y, s.w, s.h));
     if (look_.backdrop(s.picture) && look.hasBox())
       drawBackdrop(s);
     else if (!s.picture.empty() && look.hasBox() && look_.hasGround(s))
@@ -430,6 +516,9 @@ void SceneRenderer::draw(const Stage& stage) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   float scale = std::max(0.25f, std::min(sx, sy));
+  // Pictures kept at another size (before the window was resized) are never copied again: let
+  // go at once, so that two sizes' worth are never held together.
+  if (scale != scale_) dropAll();
   scale_ = scale;
   ++frame_;
   paint_.setFeather(1.0f / scale);
@@ -446,6 +535,7 @@ void SceneRenderer::draw(const Stage& stage) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
+  drawnBoxes_.clear();
   focus_ = nullptr;
   nextLook_ = INFINITY;
   if (stage.launched()) {
@@ -474,7 +564,8 @@ void SceneRenderer::drawWindow(const Stage& stage, bool banner, int outputW, int
       paint_.setOpacity(1);
       paint_.setFeather(1.0f / f.scale);
       text_.setScale(f.scale);
-      Canvas cv{paint_, text_};
+      // The same strip on every frame: stamped, but for a picture drawn once (a screenshot).
+      Canvas cv{paint_, text_, screenshotting_ ? nullptr : this};
       look_.drawBanner(cv, float(f.band.w) / f.scale, float(f.band.h) / f.scale);
       SDL_RenderSetScale(renderer_, 1, 1);  // a viewport is given at the scale set
     }
@@ -494,7 +585,9 @@ bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::strin
   if (target) {
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) == 0) {
+      screenshotting_ = true;
       drawWindow(stage, banner, w, h);
+      screenshotting_ = false;
       SDL_RenderSetViewport(renderer_, nullptr);
       SDL_RenderSetScale(renderer_, 1, 1);
       ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;

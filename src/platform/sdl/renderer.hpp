@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/scene.hpp"
+#include "platform/sdl/cache_key.hpp"
 #include "platform/sdl/paint.hpp"
 #include "platform/sdl/scene_look.hpp"
 #include "platform/sdl/stage_fit.hpp"
@@ -36,6 +37,15 @@ class SceneRenderer final : private StampBook {
   // The stage time (seconds) at which a picture of the last drawing that moves with the time
   // takes its next look; endless when none does.
   double nextLookAt() const { return nextLook_; }
+  // How many pictures, texts and entries for them it has made so far: a drawing that made none
+  // drew from what it keeps alone.
+  uint64_t picturesMade() const { return made_ + text_.layoutsMade() + text_.fieldsMade(); }
+  // The boxes (device pixels) of the pictures that the last drawing drew or copied, stamps
+  // included: what a drawing made of plain copies alone would have to cover.
+  const std::vector<SDL_Rect>& drawnBoxes() const { return drawnBoxes_; }
+  // The pixel format of what it draws into (the window's surface for SDL's software renderer):
+  // opaque pictures are kept in it, so that copying one is a plain copy of its rows.
+  void setTargetFormat(Uint32 format) { targetFormat_ = format; }
   // The button under the pointer, drawn lit (or pushed while the mouse is held); null for none.
   void setPointer(const Clip* hovered, bool held) {
     hovered_ = hovered;
@@ -65,30 +75,41 @@ class SceneRenderer final : private StampBook {
   };
   struct Still {
     SDL_Texture* texture = nullptr;  // null while only seen once
+    SDL_Texture* solid = nullptr;    // its opaque parts in the window's format, when worth it
+    SDL_Rect solidAt{0, 0, 0, 0};    // where that copy lies in the texture
     std::vector<StillPart> parts;    // the tiles with something drawn, runs of a row merged
+    SDL_Point origin{0, 0};          // where the texture's corner lies in the picture drawn
     uint64_t lastUsed = 0;
   };
   // Draws into a new texture of tw x th device pixels (draw gets the stage units' scale set).
   bool makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still);
   void copyStill(const Still& still, int deviceX, int deviceY);
-  void stamp(const std::string& key, float x, float y, float w, float h,
-             const std::function<void(Canvas&, float, float)>& draw) override;
+  // A box in stage units as whole device pixels, and a copy onto exactly such pixels.
+  SDL_Rect devicePixels(float x, float y, float w, float h) const;
+  void copyToDevice(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to);
+  void stamp(const StampKey& key, float x, float y, float w, float h, ShapeDrawing draw) override;
   void dropUnusedStills();
+  void dropAll();  // every texture it keeps
+  void destroy(Still& still);
   std::unordered_map<std::string, Still> stills_;
-  std::string stillKey_;  // reused for every look-up
+  CacheKey key_;  // reused for every look-up
   SDL_Renderer* renderer_;
   const SceneLook& look_;
   Painter paint_;
   TextPainter text_;
   const Clip* dragged_ = nullptr;      // left out of the tree walk, drawn last
   const Focus* focus_ = nullptr;       // the innermost focus being drawn, if any
+  std::vector<SDL_Rect> drawnBoxes_;   // this frame's pictures, in device pixels
   const Clip* hiddenUntil_ = nullptr;  // a backdrop that hides all that the walk meets before it
   const Clip* hovered_ = nullptr;
   bool held_ = false;
   std::vector<Backdrop> backdrops_;
   float scale_ = 1;
+  Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  bool screenshotting_ = false;
   double nextLook_ = 0;
   uint64_t frame_ = 0;
+  uint64_t made_ = 0;
 };
 
 }  // namespace ff::sdl

@@ -4,10 +4,12 @@
 // children belong to it, as a dialog's do; parts drawn faint), and the window's icon and the
 // banner strip. The renderer walks the tree, places, caches and copies; it knows no picture by
 // name.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/scene.hpp"
@@ -24,13 +26,36 @@ struct Canvas {
   StampBook* stamps = nullptr;  // where small shapes that move may be drawn once and stamped
 };
 
+// What tells one stamped shape from another: its family, up to four measures (told apart to a
+// thousandth) and words.
+struct StampKey {
+  std::string_view family;
+  std::array<float, 4> measures{};
+  std::string_view words;
+};
+
+// A shape's drawing lent for one call, with the top left corner of its box at the point given:
+// nothing of it is copied or kept.
+class ShapeDrawing {
+ public:
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, ShapeDrawing>)
+      ShapeDrawing(const F& draw)  // NOLINT: made from the lambda at each call
+      : object_(&draw),
+        call_([](const void* o, Canvas& cv, float x, float y) { (*static_cast<const F*>(o))(cv, x, y); }) {}
+  void operator()(Canvas& cv, float x, float y) const { call_(object_, cv, x, y); }
+
+ private:
+  const void* object_;
+  void (*call_)(const void*, Canvas&, float, float);
+};
+
 // Small shapes that look the same wherever they go (a swimming fish): the first stamp of a key
 // draws the shape into a texture, later ones copy it to the whole pixel nearest (x, y). `draw`
 // draws the shape with the top left corner of its box at the point it is given.
 class StampBook {
  public:
-  virtual void stamp(const std::string& key, float x, float y, float w, float h,
-                     const std::function<void(Canvas&, float, float)>& draw) = 0;
+  virtual void stamp(const StampKey& key, float x, float y, float w, float h, ShapeDrawing draw) = 0;
 
  protected:
   ~StampBook() = default;

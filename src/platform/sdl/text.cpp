@@ -166,10 +166,9 @@ TTF_Font* TextPainter::font(int pixels, bool bold) {
   return f;
 }
 
-std::string TextPainter::keyOf(std::string_view text, float w, float h, const TextStyle& s) const {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%.1f|%d%d|%.0f|%.0f|%.3f|", s.size, s.bold, s.wrap, w, h, scale_);
-  return std::string(buf) + std::string(text);
+const std::string& TextPainter::keyOf(std::string_view text, float w, float h, const TextStyle& s) {
+  key_.clear().add(s.size, 10).add(s.bold).add(s.wrap).add(w, 1).add(h, 1).add(scale_, 1000).add(text);
+  return key_.bytes();
 }
 
 std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, float w, float h,
@@ -249,7 +248,9 @@ float TextPainter::draw(std::string_view text, float x, float y, float w, float 
 float TextPainter::drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style,
                              double opacity) {
   if (!ready() || clip.text().empty() || opacity <= 0) return 0;
-  FieldEntry& e = fields_[&clip];
+  auto [entry, added] = fields_.try_emplace(&clip);
+  if (added) ++fieldsMade_;
+  FieldEntry& e = entry->second;
   std::array<float, 6> params{style.size, float(style.bold), float(style.wrap), w, h, scale_};
   // The layout is kept while the clip, its text version and the layout's inputs stay the same.
   if (!e.layout || e.ref.get() != &clip || e.version != clip.textVersion() || e.params != params) {

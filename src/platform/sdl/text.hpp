@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/runtime/scene.hpp"
+#include "platform/sdl/cache_key.hpp"
 #include "platform/sdl/paint.hpp"
 
 namespace ff::sdl {
@@ -63,8 +64,15 @@ class TextPainter {
   float drawField(const Clip& clip, float x, float y, float w, float h, const TextStyle& style, double opacity);
   // Called once a display frame: textures unused for a while are freed.
   void endFrame();
+  // Every laid out text let go (they were made for another scale).
+  void dropAll() {
+    fields_.clear();
+    layouts_.clear();
+  }
   // How many layouts were made so far (each renders its lines into textures once).
   size_t layoutsMade() const { return layoutsMade_; }
+  // How many text fields were first met so far (each is then followed by an entry of its own).
+  size_t fieldsMade() const { return fieldsMade_; }
 
  private:
   struct Line {
@@ -87,7 +95,8 @@ class TextPainter {
   TTF_Font* font(int pixels, bool bold);
   std::shared_ptr<Layout> layout(std::string_view text, float w, float h, const TextStyle& style,
                                  const std::string& key);
-  std::string keyOf(std::string_view text, float w, float h, const TextStyle& style) const;
+  // The layout's key, in a buffer kept for every look-up.
+  const std::string& keyOf(std::string_view text, float w, float h, const TextStyle& style);
   float paint(const Layout& l, float x, float y, float w, float h, const TextStyle& style, double opacity);
 
   SDL_Renderer* renderer_;
@@ -96,8 +105,10 @@ class TextPainter {
   std::unordered_map<std::string, std::shared_ptr<Layout>> layouts_;
   std::unordered_map<const Clip*, FieldEntry> fields_;
   float scale_ = 1;
+  CacheKey key_;
   uint64_t frame_ = 0;
   size_t layoutsMade_ = 0;
+  size_t fieldsMade_ = 0;
   bool ttfStarted_ = false;  // each painter holds SDL_ttf open once, so that two can live side by side
 };
 
