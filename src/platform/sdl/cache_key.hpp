@@ -17,8 +17,7 @@ class CacheKey {
     return *this;
   }
   template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-  CacheKey& add(T value) {
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T> CacheKey& add(T value) {
     bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
     return *this;
   }

@@ -67,7 +67,7 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
     const SDL_Rect at = devicePixels(s.x, s.y, s.w, s.h);
     const int tw = at.w, th = at.h;
     b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, tw, th);
-    std::optional<TargetKept> kept(renderer_);
+    std::optional<TargetKept> targetKept(renderer_);
     if (b.texture && SDL_SetRenderTarget(renderer_, b.texture) == 0) {
       SDL_RenderSetScale(renderer_, float(tw) / s.w, float(th) / s.h);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -84,7 +84,7 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
       SDL_DestroyTexture(b.texture);
       b.texture = nullptr;
     }
-    kept.reset();
+    targetKept.reset();
     backdrops_.push_back(std::move(b));
     it = backdrops_.end() - 1;
   }
@@ -234,7 +234,7 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   ++made_;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
   if (!texture) return false;
-  std::optional<TargetKept> kept(renderer_);
+  std::optional<TargetKept> targetKept(renderer_);
   if (SDL_SetRenderTarget(renderer_, texture) != 0) {
     SDL_DestroyTexture(texture);
     return false;
@@ -253,7 +253,7 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   SDL_RenderSetScale(renderer_, 1, 1);
   std::vector<Uint32> pixels(size_t(tw) * size_t(th));
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), tw * 4) == 0;
-  kept.reset();
+  targetKept.reset();
   if (!ok) {
     SDL_DestroyTexture(texture);
     return false;
@@ -512,17 +512,20 @@ void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
   drawClip(*d, ox, oy, alpha, seconds);
 }
 
-void SceneRenderer::draw(const Stage& stage) {
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  float scale = std::max(0.25f, std::min(sx, sy));
+void SceneRenderer::useScale(float scale) {
   // Pictures kept at another size (before the window was resized) are never copied again: let
   // go at once, so that two sizes' worth are never held together.
   if (scale != scale_) dropAll();
   scale_ = scale;
-  ++frame_;
   paint_.setFeather(1.0f / scale);
   text_.setScale(scale);
+}
+
+void SceneRenderer::draw(const Stage& stage) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  useScale(std::max(0.25f, std::min(sx, sy)));
+  ++frame_;
   // Every stage pixel is filled once: by the last backdrop that hides the whole stage, or by
   // the sky colour where none does; what a backdrop hides is not drawn at all.
   dragged_ = stage.launched() ? stage.dragged() : nullptr;
@@ -562,8 +565,7 @@ void SceneRenderer::drawWindow(const Stage& stage, bool banner, int outputW, int
       SDL_RenderSetScale(renderer_, f.scale, f.scale);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       paint_.setOpacity(1);
-      paint_.setFeather(1.0f / f.scale);
-      text_.setScale(f.scale);
+      useScale(std::max(0.25f, f.scale));  // the stage's, which its drawing then keeps
       // The same strip on every frame: stamped, but for a picture drawn once (a screenshot).
       Canvas cv{paint_, text_, screenshotting_ ? nullptr : this};
       look_.drawBanner(cv, float(f.band.w) / f.scale, float(f.band.h) / f.scale);

@@ -53,6 +53,8 @@ class SceneRenderer final : private StampBook {
   }
 
  private:
+  // Device pixels per stage unit from here on; what was kept at another scale is let go.
+  void useScale(float scale);
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
   void drawDragged(const Stage& stage, double seconds);
   // The mark of a focus, on its parent at (parentX, parentY).
