@@ -15,11 +15,11 @@ struct TutorialHint {
 inline constexpr std::array<TutorialHint, 8> kTutorialHints{{
     {"tutbuild", true, 45, "Tap Build pond to dig your first pond."},
     {"tutisiair", false, 42, "Tap Fill to fill the pond with water."},
-    {"tutikan", false, 45, "Drag the bags of baby fish onto the drop zone to put them in your pond."},
+    {"tutikan", false, 45, "Drag the Fish seed bags onto the drop zone: baby fish for your pond."},
     {"tutpakan", false, 42, "Fish need food to grow. Tap Buy feed to get some."},
     {"tutisipakan", false, 45, "Drag the feed sacks onto the drop zone to take them."},
-    {"tutkasihpakan", false, 70, "Drag the feed scoop onto the pond. When Growth shows +0 the fish are hungry: feed them again, every time!"},
-    {"tutjual", false, 42, "Fish fetch the full price at 200 g each. Then tap Sell fish, before they go hungry and get thin."},
+    {"tutkasihpakan", false, 70, "Drag Feed fish onto the pond. When Growth shows +0 they are hungry: feed them again at once, every time!"},
+    {"tutjual", false, 42, "Keep feeding until the fish weigh 200 g each: then they fetch the full price. Tap Sell fish before they go hungry."},
     {"tutjualikan", false, 45, "Drag the fish onto the truck to sell them."},
 }};
 
