@@ -5,7 +5,9 @@
 #   bench/desktop_load.sh [BUILD_DIR] [--display :N] [--warmup S] [--window S]
 # BUILD_DIR defaults to build-release (it needs FISHFARM_SDL ON). Without --display an Xvfb of
 # its own is started on a free display and stopped at the end. CPU is read from /proc/PID/stat
-# (user + system time) over the window, after the warm-up; peak memory is VmHWM.
+# (user + system time) over the window, after the warm-up; peak memory is VmHWM. Each case is
+# measured in the game's own window (1280 x 720) and again after the window is resized to
+# 1920 x 1080 (a full-screen 1080p display; needs xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-release
@@ -39,7 +41,7 @@ if [[ -z $display ]]; then
   command -v Xvfb >/dev/null || { echo "no Xvfb to start (install xvfb, or pass --display)" >&2; exit 2; }
   for n in $(seq 90 140); do
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       [[ -e /tmp/.X11-unix/X$n ]] && break
@@ -58,13 +60,25 @@ fi
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# measure NAME EXTRA_WARMUP ARGS...: prints one line with the CPU share and the peak memory.
+# measure NAME EXTRA_WARMUP SIZE ARGS...: prints one line with the CPU share and the peak memory.
+# SIZE is "-" for the game's own window size, or WxH to resize the window to once it shows.
 measure() {
-  local name=$1 extra=$2
-  shift 2
+  local name=$1 extra=$2 size=$3
+  shift 3
   rm -rf "$work/data"
   DISPLAY=$display "$game" --data "$work/data" "$@" >"$work/$name.log" 2>&1 &
   game_pid=$!
+  if [[ $size != - ]]; then
+    command -v xdotool >/dev/null || { echo "$name: needs xdotool to resize the window" >&2; exit 2; }
+    local win_id=""
+    for _ in $(seq 100); do
+      win_id=$(DISPLAY=$display xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1) || true
+      [[ -n $win_id ]] && break
+      sleep 0.1
+    done
+    [[ -n $win_id ]] || { echo "$name: no window to resize" >&2; exit 1; }
+    DISPLAY=$display xdotool windowsize "$win_id" "${size%x*}" "${size#*x}"
+  fi
   sleep "$((warmup + extra))"
   if ! kill -0 "$game_pid" 2>/dev/null; then
     echo "$name: the game ended early:" >&2
@@ -83,11 +97,13 @@ measure() {
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
   awk -v n="$name" -v c="$((c1 - c0))" -v hz="$ticks" -v t0="$t0" -v t1="$t1" -v kb="$hwm" \
-    'BEGIN { printf "  %-14s CPU %5.1f %% of a core over %.1f s, peak memory %.0f MB\n", n, 100 * c / hz / (t1 - t0), t1 - t0, kb / 1024 }'
-  grep -E '^fishfarm: (renderer|frames)' "$work/$name.log" | sed 's/^/    /' || true
+    'BEGIN { printf "  %-18s CPU %5.1f %% of a core over %.1f s, peak memory %.0f MB\n", n, 100 * c / hz / (t1 - t0), t1 - t0, kb / 1024 }'
+  grep -E '^fishfarm: (renderer|frames|stall)' "$work/$name.log" | sed 's/^/    /' || true
 }
 
 echo "desktop load on $display ($game), after ${warmup} s of warm-up:"
 # The main menu is still once its opening has played (about 9 s).
-measure still-menu 8 --verbose
-measure busy-level6 0 --verbose --start bench/busy_level6.scn
+measure still-menu 8 - --verbose
+measure busy-level6 0 - --verbose --start bench/busy_level6.scn
+measure still-menu-1080p 8 1920x1080 --verbose
+measure busy-level6-1080p 0 1920x1080 --verbose --start bench/busy_level6.scn
