@@ -1,6 +1,5 @@
 #include "desktop/farm_view.hpp"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +41,11 @@ const LevelIds& levelIds(int level) {
     return out;
   }();
   return ids[size_t(level)];
+}
+
+// Whether name is base followed by the pond's suffix.
+bool isPondName(std::string_view name, std::string_view base, int pond) {
+  return name.starts_with(base) && name.substr(base.size()) == data::pondNames(pond).suffix;
 }
 
 }  // namespace
@@ -108,9 +112,7 @@ int closedPondPart(const Clip& c) {
     for (int pond = row.buildable + 1; pond <= row.ponds; ++pond)
       for (std::string_view base :
            {data::names::kHungerStatus, data::names::kWaterStatus, data::names::kSicknessStatus})
-        if (std::string_view(name).substr(0, base.size()) == base &&
-            std::string_view(name).substr(std::min(base.size(), name.size())) == data::pondNames(pond).suffix)
-          return pond;
+        if (isPondName(name, base, pond)) return pond;
     return 0;
   }
   level = farmLevel(parent.parent());
@@ -151,12 +153,6 @@ bool pondPicture(std::string_view picture) {
   return false;
 }
 
-// Whether name is base followed by the pond's suffix.
-bool pondName(std::string_view name, std::string_view base, int pond) {
-  return name.substr(0, base.size()) == base && name.size() >= base.size() &&
-         name.substr(base.size()) == data::pondNames(pond).suffix;
-}
-
 }  // namespace
 
 int plotPond(const Clip& c) {
@@ -177,7 +173,7 @@ int buttonPond(const Clip& c) {
     if (name == data::pondLayout(pond).buildButton) return pond;
     for (std::string_view base : {data::names::kFillButton, data::names::kDrainButton, data::names::kBuyFishButton,
                                   data::names::kSellFishButton})
-      if (pondName(name, base, pond)) return pond;
+      if (isPondName(name, base, pond)) return pond;
   }
   return 0;
 }
