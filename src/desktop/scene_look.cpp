@@ -5,6 +5,7 @@
 #include "data/farm_layout.hpp"
 #include "data/picture_names.hpp"
 #include "desktop/farm_view.hpp"
+#include "desktop/picture_kit.hpp"
 #include "desktop/pictures.hpp"
 
 namespace ff::desktop {
@@ -69,7 +70,7 @@ class GameLook final : public sdl::SceneLook {
     Subject words = s;
     // On a picture of its own (a panel, a button) the words take the ink that reads on it.
     if (!s.picture.empty() && s.picture != pictures::kText) {
-      Rgba under = s.color ? Rgba::hex(s.color) : Rgba{255, 246, 226, 255};
+      Rgba under = s.color ? Rgba::hex(s.color) : drawing::kCream;  // a panel's own when none is given
       words.color = int(under.r) + under.g + under.b < 380 ? 0xFFFFFFFFu : 0x3A2A1AFFu;
     }
     // Our own words where the desktop says more than the field: the key that closes a Back
