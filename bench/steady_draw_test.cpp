@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.hpp"
+#include "data/market_layout.hpp"
 #include "window_drawing.hpp"
 
 namespace {
@@ -16,7 +17,9 @@ struct Tally {
   int firstAllocatingFrame = -1;
 };
 
-Tally drawBusyFarm(int w, int h, int settle, int frames) {
+// The busy farm drawn frame by frame; with a dialog named, that market dialog is opened first
+// and drawn from the moment its truck waits for the player.
+Tally drawBusyFarm(int w, int h, int settle, int frames, const char* dialog = nullptr, const char* opener = nullptr) {
   ff::bench::WindowDrawing window(w, h);
   EXPECT_TRUE(window.ok()) << SDL_GetError();
   Tally tally;
@@ -24,6 +27,16 @@ Tally drawBusyFarm(int w, int h, int settle, int frames) {
   for (int i = 0; i < settle; ++i) {
     window.stage().step();
     window.draw();
+  }
+  if (dialog) {
+    ff::Stage& stage = window.stage();
+    EXPECT_TRUE(stage.click(stage.find(opener))) << opener;
+    const ff::Clip& open = stage.find(dialog);
+    for (int i = 0; i < 24 * 10 && open.frame() != ff::data::kArmedFrame; ++i) {
+      stage.step();
+      window.draw();
+    }
+    EXPECT_EQ(open.frame(), ff::data::kArmedFrame) << dialog << " never waited for the player";
   }
   for (int i = 0; i < frames; ++i) {
     window.stage().step();
@@ -46,6 +59,16 @@ TEST_P(SteadyDrawing, AllocatesNothing) {
   const auto [w, h] = GetParam();
   Tally t = drawBusyFarm(w, h, 24 * 5, kFrames);
   // Most drawings are steady ones; a farm whose every frame made something would prove nothing.
+  EXPECT_GT(t.steadyFrames, kFrames / 2);
+  EXPECT_EQ(t.steadyAllocations, 0u) << "first in frame " << t.firstAllocatingFrame;
+}
+
+// An open dialog adds a ring, its caption and a titled drop zone: all of them drawn from what
+// is kept as well.
+TEST_P(SteadyDrawing, AllocatesNothingWhileADialogWaits) {
+  constexpr int kFrames = 24 * 10;
+  const auto [w, h] = GetParam();
+  Tally t = drawBusyFarm(w, h, 24 * 5, kFrames, "farm/jualiikanmc_3", "farm/sellikanbtn_3");
   EXPECT_GT(t.steadyFrames, kFrames / 2);
   EXPECT_EQ(t.steadyAllocations, 0u) << "first in frame " << t.firstAllocatingFrame;
 }

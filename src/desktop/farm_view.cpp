@@ -1,5 +1,6 @@
 #include "desktop/farm_view.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +19,20 @@ namespace ff::desktop {
 
 namespace {
 
-// The kind ids that a farm screen and its dialogs carry, made once: the renderer asks for every
-// clip it draws.
+// The kind ids that a farm screen and its dialogs carry, and the titles of its pond dialogs, made
+// once: the renderer asks for every clip it draws.
 struct LevelIds {
   std::string farm, feedTruck, medicineTruck;
   std::string fishTruck[data::kMaxPonds], fishSale[data::kMaxPonds];
+  std::string fishTruckTitle[data::kMaxPonds], fishSaleTitle[data::kMaxPonds];
 };
+
+// A pond dialog's title names its pond on a farm of more than one.
+std::string pondWords(const char* what, const char* join, int pond, int ponds) {
+  std::string words = what;
+  if (ponds > 1) words += join + std::to_string(pond);
+  return words;
+}
 
 const LevelIds& levelIds(int level) {
   static const std::vector<LevelIds> ids = [] {
@@ -33,9 +42,12 @@ const LevelIds& levelIds(int level) {
       row.farm = kinds::farmScreen(l);
       row.feedTruck = kinds::feedTruck(l);
       row.medicineTruck = kinds::medicineTruck(l);
+      const int ponds = data::farmLevel(l).ponds;
       for (int pond = 1; pond <= data::kMaxPonds; ++pond) {
         row.fishTruck[pond - 1] = kinds::fishTruck(l, pond);
         row.fishSale[pond - 1] = kinds::fishSale(l, pond);
+        row.fishTruckTitle[pond - 1] = pondWords("Fish seed", " for pond ", pond, ponds);
+        row.fishSaleTitle[pond - 1] = pondWords("Fish sale", ", pond ", pond, ponds);
       }
     }
     return out;
@@ -67,12 +79,6 @@ const Clip* truckOf(const Clip& dialog) {
   return nullptr;
 }
 
-std::string pondWords(const char* what, const char* join, int pond, int ponds) {
-  std::string words = what;
-  if (ponds > 1) words += join + std::to_string(pond);
-  return words;
-}
-
 }  // namespace
 
 bool openDialog(const Clip& c, OpenDialog& open) {
@@ -89,9 +95,9 @@ bool openDialog(const Clip& c, OpenDialog& open) {
   } else {
     for (int pond = 1; pond <= ponds && open.pond == 0; ++pond) {
       if (id == ids.fishTruck[pond - 1])
-        open.title = pondWords("Fish seed", " for pond ", pond, ponds);
+        open.title = ids.fishTruckTitle[pond - 1];
       else if (id == ids.fishSale[pond - 1])
-        open.title = pondWords("Fish sale", ", pond ", pond, ponds), open.sale = true;
+        open.title = ids.fishSaleTitle[pond - 1], open.sale = true;
       else
         continue;
       open.pond = pond;

@@ -3,7 +3,7 @@
 // market dialog is open and which pond it serves, whether its truck waits for the player, and
 // which parts of the plots the level can never build are drawn faint. It only looks; it never
 // changes a clip.
-#include <string>
+#include <string_view>
 
 #include "platform/runtime/scene.hpp"
 
@@ -14,10 +14,10 @@ int farmLevel(const Clip& c);
 
 // A market dialog of a farm screen while it is open (from its entry frame to its exit frame).
 struct OpenDialog {
-  int pond = 0;        // the pond it serves; 0 for the feed and medicine trucks, which serve the farm
-  std::string title;   // what the dialog is, named for its pond ("Fish sale, pond 3")
-  bool waits = false;  // on its armed frame with its truck standing: the player's turn
-  bool sale = false;   // a fish sale (a harvest follows it)
+  int pond = 0;            // the pond it serves; 0 for the feed and medicine trucks, which serve the farm
+  std::string_view title;  // what the dialog is, named for its pond ("Fish sale, pond 3"); kept for the run
+  bool waits = false;      // on its armed frame with its truck standing: the player's turn
+  bool sale = false;       // a fish sale (a harvest follows it)
 };
 
 // Whether c is a market dialog of a farm screen and open; fills `open` when it is.

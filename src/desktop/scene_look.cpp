@@ -1,6 +1,6 @@
 #include "desktop/scene_look.hpp"
 
-#include <string>
+#include <string_view>
 
 #include "data/farm_layout.hpp"
 #include "data/picture_names.hpp"
@@ -11,6 +11,9 @@
 namespace ff::desktop {
 
 namespace {
+
+// Each plot's sign, also the caption of the ring round the pond an open dialog serves.
+constexpr const char* kPondSigns[] = {"Pond 1", "Pond 2", "Pond 3"};
 
 class GameLook final : public sdl::SceneLook {
  public:
@@ -34,7 +37,7 @@ class GameLook final : public sdl::SceneLook {
       s.y = float(site.y) - kAround;
       s.w = float(data::kSiteW) + 2 * kAround;
       s.h = float(data::kSiteH) + 2 * kAround;
-      focus.markCaption = "Pond " + std::to_string(open.pond);
+      focus.markCaption = kPondSigns[open.pond - 1];
     }
     return true;
   }
@@ -54,9 +57,8 @@ class GameLook final : public sdl::SceneLook {
     if (dialogZone) s.title = within->title;
     s.shownRows = dialOpenPonds(c);
     // Each plot carries its pond's sign, each button that serves one pond that pond's number.
-    static constexpr const char* kSigns[] = {"Pond 1", "Pond 2", "Pond 3"};
     static constexpr const char* kNumbers[] = {"1", "2", "3"};
-    if (const int pond = plotPond(c)) s.title = kSigns[pond - 1];
+    if (const int pond = plotPond(c)) s.title = kPondSigns[pond - 1];
     if (const int pond = buttonPond(c)) s.title = kNumbers[pond - 1];
     if (const SkyBadge badge = skyBadge(c); badge != SkyBadge::None) s.title = badge == SkyBadge::Day ? "Day" : "Night";
     return true;

@@ -90,9 +90,9 @@ struct Focus {
   // Drawn on the focus's parent just under the focus, its box in the parent's coordinates; none
   // when its picture is empty.
   Subject mark;
-  std::string markCaption;
+  std::string_view markCaption;
   // For the clips inside, as the scene look dresses them.
-  std::string title;
+  std::string_view title;
   bool ready = false;
 };
 
