@@ -594,6 +594,7 @@ int playDesktop(const KindLibrary& library, const SceneLook& look, const Desktop
   if (options.frames >= 0) {
     // Run as fast as it goes, with nothing drawn but the picture asked for.
     for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
+    if (options.atQuit) options.atQuit(scores.slots());
     return writeScreenshot(win, stage, services.ads.bannerShown(), options) ? 0 : 1;
   }
   PlayLoop loop(stage, win, services, startup);
