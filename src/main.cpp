@@ -87,7 +87,7 @@ int runScript(const std::string& file, const ff::sdl::DesktopOptions& options) {
 // player takes over: a way to open the game on a given farm (the desktop benchmark's busy farm).
 // The game's effects go to the real sound and ads, not to a log: `expect event` finds none.
 // The driver's status when a line fails or the file is broken, with the reason printed.
-int playOpening(const std::string& file, ff::Stage& stage, ff::SlotStore& slots) {
+int playOpening(const std::string& file, ff::Stage& stage, ff::SlotStore& slots, ff::ScriptedRandom& random) {
   std::string text, why;
   if (!ff::scenario::readScenarioFile(file, text, why)) {
     std::fprintf(stderr, "fishfarm: cannot read the opening %s: %s\n", file.c_str(), why.c_str());
@@ -99,6 +99,7 @@ int playOpening(const std::string& file, ff::Stage& stage, ff::SlotStore& slots)
   target.stage = &stage;
   target.log = &log;
   target.presets = &slots;
+  target.random = &random;
   target.stored = [&slots](std::string_view slot, std::string_view key) { return slots.read(slot, key); };
   ff::scenario::Runner runner(std::move(target), file, std::cerr);
   return static_cast<int>(runner.run(script));
@@ -165,7 +166,13 @@ static int run(int argc, char** argv) {
   if (!endsAlone && !ff::sdl::windowCanBeSeen(argv[0])) return 1;
   if (!opening.empty()) {
 #ifdef FISHFARM_WITH_SCENARIO
-    options.opening = [opening](ff::Stage& stage, ff::SlotStore& slots) { return playOpening(opening, stage, slots); };
+    // The game keeps the opening's seeded source after it, so that a scripted farm is the same
+    // farm at every start.
+    static ff::ScriptedRandom openingRandom;
+    options.random = &openingRandom;
+    options.opening = [opening](ff::Stage& stage, ff::SlotStore& slots) {
+      return playOpening(opening, stage, slots, openingRandom);
+    };
 #else
     std::fprintf(stderr, "fishfarm: --start needs the scenario driver library (%s)\n", opening.c_str());
     return 2;

@@ -374,14 +374,16 @@ class ScoreStore {
 
 // What the game reaches the machine through while it plays in the window.
 struct WindowServices {
-  WindowServices(SDL_Window* window, SlotStore& slots, StartupTimer& startup) : sound(soundFolders()), device(window) {
+  // The game draws its chances from random, or from the system when it is null.
+  WindowServices(SDL_Window* window, SlotStore& slots, Random* random, StartupTimer& startup)
+      : sound(soundFolders()), device(window) {
     startup.finished("sound device");
-    platform = Platform{&sound, &slots, &ads, &device, &random, AdSettings::fromEnvironment()};
+    platform = Platform{&sound, &slots, &ads, &device, random ? random : &systemRandom, AdSettings::fromEnvironment()};
   }
   MixerSound sound;
   StandInAds ads;
   WindowDevice device;
-  SystemRandom random;
+  SystemRandom systemRandom;
   Platform platform;
 };
 
@@ -585,7 +587,7 @@ int playDesktop(const KindLibrary& library, const SceneLook& look, const Desktop
   startup.finished("the score folder");
   DesktopWindow win(look, true, options.fullscreen, options.verbose, &startup);
   if (!win.ok()) return 1;
-  WindowServices services(win.window(), scores.slots(), startup);
+  WindowServices services(win.window(), scores.slots(), options.random, startup);
   Stage stage(library, services.platform);
   if (options.opening)
     if (int status = options.opening(stage, scores.slots())) return status;

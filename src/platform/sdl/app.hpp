@@ -29,6 +29,9 @@ struct DesktopOptions {
   // the game itself; when it does not, the game is launched after it). A status other than 0
   // ends the run with that status.
   std::function<int(Stage&, SlotStore&)> opening;
+  // Where the game draws its chances from (an opening's scripted source, so that the opening
+  // plays as the driver plays it); the system's random source when null.
+  Random* random = nullptr;
   // Called once when the game quits (its window closed or the game exited), with its slots.
   std::function<void(SlotStore&)> atQuit;
 };
