@@ -5,7 +5,9 @@
 // banner strip, the buttons and the readouts, by SDL's software renderer.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "busy_farm.hpp"
 #include "desktop/scene_look.hpp"
@@ -33,6 +35,14 @@ class WindowDrawing {
     sdl::drawFitted(target_.renderer(), *scene_, farm_.stage(), true);
     SDL_RenderFlush(target_.renderer());
   }
+  // The same frame drawn by a renderer that keeps nothing yet: every picture drawn, none copied.
+  void drawAfresh() {
+    scene_ = std::make_unique<sdl::SceneRenderer>(target_.renderer(), desktop::gameLook());
+    scene_->setTargetFormat(kWindowFormat);
+    draw();
+  }
+  // The picture as drawn so far, row by row.
+  std::vector<uint32_t> pixels() const { return target_.pixels(); }
 
  private:
   sdl::OffscreenTarget target_;

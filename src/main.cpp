@@ -7,6 +7,7 @@
 //   fishfarm --gallery [--frames N] [--screenshot FILE.png]   every picture on one board (with a
 //                                                   screenshot alone: one frame, then it ends)
 //   fishfarm --help
+//   --screenshot-size WxH: the screenshot shows a window of this size (1600x900 when not given)
 //
 // Keys: Escape or Backspace = Back, F1 = Menu, F2 = Home, F11 = full screen.
 #include <cstdio>
@@ -33,7 +34,8 @@ constexpr const char* kUsage =
     "usage: fishfarm [--fullscreen] [--data DIR] [--verbose] [--frames N] [--screenshot FILE.png]\n"
     "       fishfarm --script FILE.scn [--data DIR] [--screenshot FILE.png]\n"
     "       fishfarm --start FILE.scn [--data DIR] [--fullscreen] [--verbose]\n"
-    "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n";
+    "       fishfarm --gallery [--frames N] [--screenshot FILE.png]\n"
+    "       (with --screenshot, --screenshot-size WxH: the size of window it shows)\n";
 
 constexpr const char* kOptions =
     "\n"
@@ -42,6 +44,7 @@ constexpr const char* kOptions =
     "  --verbose          name the renderer at the start, the step spacing and drawing cost at the end\n"
     "  --frames N         play N frames as fast as they go, then end\n"
     "  --screenshot FILE  write the last frame to FILE as PNG (a watched game: when it ends)\n"
+    "  --screenshot-size WxH  the screenshot shows a window of this size (1600x900 when not given)\n"
     "  --script FILE.scn  run a scenario file through the window (the driver's exit status)\n"
     "  --start FILE.scn   play the file's lines at full speed, then hand the game to the player\n"
     "  --gallery          every drawing on one board\n"
@@ -124,6 +127,15 @@ static int run(int argc, char** argv) {
     if (a == "--script" && value(script)) continue;
     if (a == "--start" && value(opening)) continue;
     if (a == "--screenshot" && value(options.screenshot)) continue;
+    if (a == "--screenshot-size" && value(v)) {
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 7680 || h > 4320)
+        return usage();
+      options.shotW = w;
+      options.shotH = h;
+      continue;
+    }
     if (a == "--data" && value(options.dataFolder)) continue;
     if (a == "--frames" && value(v)) {
       char* end = nullptr;

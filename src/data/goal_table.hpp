@@ -17,7 +17,7 @@ inline constexpr std::array<GoalCopy, 4> kGoals{{
     {3, 500, "Goal 1: build a pond", "Goal 2: keep 500 profit"},
     {4, 1500, "Goal 1: build a pond", "Goal 2: keep 1500 profit"},
     {5, 3000, "Goal 1: build a pond", "Goal 2: keep 3000 profit"},
-    {6, 10000, "Goal 1: build a pond", "Goal 2: keep 10000 profit"},
+    {6, 10000, "Goal 1: a pond before day 30", "Goal 2: keep 10000 profit"},
 }};
 
 // Frame counts of the two tick animations; each sets its goal's flag on its last frame.

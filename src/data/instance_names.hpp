@@ -15,6 +15,8 @@ inline constexpr const char* kClockHolder = "timermc";  // in the day dial; owns
 inline constexpr const char* kClockTimer = "myTimerG1";  // a timer name, not a clip
 inline constexpr const char* kClockText = "timerG1txt";
 inline constexpr const char* kDayText = "dayt";
+inline constexpr const char* kDayBadge = "siang";  // the day and night pictures beside the dial
+inline constexpr const char* kNightBadge = "malam";
 inline constexpr const char* kClockRush = "rush";  // the clock's last-seconds warning
 
 // Goals and the farm's notices and reports.

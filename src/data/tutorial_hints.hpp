@@ -17,11 +17,11 @@ struct TutorialHint {
 inline constexpr std::array<TutorialHint, 8> kTutorialHints{{
     {names::kBuildHint, true, 45, "Tap Build pond to dig your first pond."},
     {names::kFillHint, false, 42, "Tap Fill to fill the pond with water."},
-    {names::kSeedBagHint, false, 45, "Drag the seed bags onto the drop zone to stock the pond."},
-    {names::kBuyFeedHint, false, 42, "Tap Buy feed to buy feed for your fish."},
-    {names::kFeedSackHint, false, 45, "Drag the feed sacks onto the drop zone."},
-    {names::kFeedingHint, false, 70, "Drag the feed onto the pond: hungry fish stop growing."},
-    {names::kSellHint, false, 42, "When your fish are big, tap Sell fish."},
+    {names::kSeedBagHint, false, 45, "Drag the Fish seed bags onto the drop zone: baby fish for your pond."},
+    {names::kBuyFeedHint, false, 42, "Fish need food to grow. Tap Buy feed to get some."},
+    {names::kFeedSackHint, false, 45, "Drag the feed sacks onto the drop zone to take them."},
+    {names::kFeedingHint, false, 70, "Drag Feed fish onto the pond. When Growth shows +0 they are hungry: feed them again at once, every time!"},
+    {names::kSellHint, false, 42, "Keep feeding until the fish weigh 200 g each: then they fetch the full price. Tap Sell fish before they go hungry."},
     {names::kFishLoadHint, false, 45, "Drag the fish onto the truck to sell them."},
 }};
 

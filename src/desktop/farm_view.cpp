@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/exit_dialogs.hpp"
 #include "data/farm_layout.hpp"
 #include "data/instance_names.hpp"
 #include "data/kinds.hpp"
@@ -12,6 +13,7 @@
 #include "data/picture_names.hpp"
 #include "data/pond_fields.hpp"
 #include "data/pond_tools.hpp"
+#include "data/result_panel_table.hpp"
 
 namespace ff::desktop {
 
@@ -85,7 +87,7 @@ bool openDialog(const Clip& c, OpenDialog& open) {
       if (id == ids.fishTruck[pond - 1])
         open.title = pondWords("Fish seed", " for pond ", pond, ponds);
       else if (id == ids.fishSale[pond - 1])
-        open.title = pondWords("Fish sale", ", pond ", pond, ponds);
+        open.title = pondWords("Fish sale", ", pond ", pond, ponds), open.sale = true;
       else
         continue;
       open.pond = pond;
@@ -138,6 +140,81 @@ int toolZonePond(const Clip& c) {
   for (int pond = 1; pond <= data::kMaxPonds; ++pond)
     if (c.name() == data::kToolZones[size_t(pond - 1)]) return pond;
   return 0;
+}
+
+namespace {
+
+bool pondPicture(std::string_view picture) {
+  for (const char* p : {pictures::kPondDry, pictures::kPondBuilt, pictures::kPondWater, pictures::kPondWaterLow,
+                        pictures::kPondFish, pictures::kPondClosed})
+    if (picture == p) return true;
+  return false;
+}
+
+// Whether name is base followed by the pond's suffix.
+bool pondName(std::string_view name, std::string_view base, int pond) {
+  return name.substr(0, base.size()) == base && name.size() >= base.size() &&
+         name.substr(base.size()) == data::pondNames(pond).suffix;
+}
+
+}  // namespace
+
+int plotPond(const Clip& c) {
+  if (!pondPicture(c.kind().look.picture) || farmLevel(c.parent()) == 0) return 0;
+  for (int pond = 1; pond <= data::kMaxPonds; ++pond) {
+    const data::FarmPos site = data::pondLayout(pond).site;
+    if (c.x() == site.x && c.y() == site.y) return pond;
+  }
+  return 0;
+}
+
+int buttonPond(const Clip& c) {
+  if (!c.kind().button) return 0;
+  const int level = farmLevel(c.parent());
+  if (level == 0 || data::farmLevel(level).ponds <= 1) return 0;
+  const std::string& name = c.name();
+  for (int pond = 1; pond <= data::kMaxPonds; ++pond) {
+    if (name == data::pondLayout(pond).buildButton) return pond;
+    for (std::string_view base : {data::names::kFillButton, data::names::kDrainButton, data::names::kBuyFishButton,
+                                  data::names::kSellFishButton})
+      if (pondName(name, base, pond)) return pond;
+  }
+  return 0;
+}
+
+SkyBadge skyBadge(const Clip& c) {
+  if (farmLevel(c.parent()) == 0) return SkyBadge::None;
+  if (c.name() == data::names::kDayBadge) return SkyBadge::Day;
+  if (c.name() == data::names::kNightBadge) return SkyBadge::Night;
+  return SkyBadge::None;
+}
+
+bool skyBadgeNow(const Clip& c, SkyBadge badge) {
+  const Clip& dial = c.parent().child(data::names::kDayDial);
+  if (dial.isNull() || dial.frameCount() <= 1) return badge == SkyBadge::Day;
+  const bool day = 2 * (dial.frame() - 1) < dial.frameCount() - 1;
+  return day == (badge == SkyBadge::Day);
+}
+
+bool harvestReportTitle(const Clip& c) {
+  const Clip& panel = c.parent();
+  if (!c.kind().textField || panel.name() != data::names::kResult) return false;
+  const int level = farmLevel(panel.parent());
+  return level > 0 && data::hasHarvestReport(level) && c.x() == data::kResultTitleX && c.y() == data::kResultTitleY;
+}
+
+bool pondEmptied(const Clip& farm, int pond) {
+  const Clip& weight = farm.child(std::string(data::kFishWeight) + data::pondNames(pond).suffix);
+  return !weight.isNull() && weight.number() == 0;
+}
+
+bool backAgainLine(const Clip& c) {
+  const Clip& dialog = c.parent();
+  if (!c.kind().textField || dialog.isNull() || !dialog.parent().parent().isNull()) return false;
+  bool exitDialog = false;
+  for (const data::ExitDialog& d : data::kExitDialogs) exitDialog = exitDialog || dialog.name() == d.instance;
+  return exitDialog && c.x() == data::kDialogX + data::kDialogLineX &&
+         c.y() == data::kDialogY + data::kDialogButtonY + data::kDialogAgainDy;
 }
 
 }  // namespace ff::desktop

@@ -141,6 +141,12 @@ void skyScene(Canvas& cv, const Subject& s, bool day) {
   Rgba grass = day ? Rgba{110, 185, 90, 255} : Rgba{35, 70, 60, 255};
   p.polygon(groundInCircle(cx, cy, r, r * 0.18f), grass);
   p.ring(cx, cy, r - 1, r - 1, std::max(2.0f, r * 0.07f), day ? kWhite.withAlpha(0.9) : Rgba{200, 210, 255, 200});
+  // What it shows, on a pill across its foot.
+  if (s.title.empty()) return;
+  const float pw = std::min(s.w, r * 2.2f), ph = std::clamp(r * 0.58f, 12.0f, 18.0f);
+  const float px = cx - pw / 2, py = cy + r - ph * 0.6f;
+  p.roundRect(px, py, pw, ph, ph / 2, Rgba{40, 30, 20, 190});
+  words(cv, s.title, px + 2, py, pw - 4, ph, ph * 0.8f, kWhite);
 }
 
 }  // namespace

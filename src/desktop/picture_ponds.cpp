@@ -210,11 +210,17 @@ void pondMark(Canvas& cv, const Subject& s) {
     p.ring(cx, cy, s.w / 2 + float(i) * 3, s.h / 2 + float(i) * 3, 6, glow.withAlpha(0.18 * (4 - i)));
   p.ring(cx, cy, s.w / 2, s.h / 2, 5, glow);
   if (s.caption.empty()) return;
-  const float size = captionSize(s, 20), tagW = size * 5, tagH = size * 1.5f;
-  const float tx = cx - tagW / 2, ty = s.y - tagH / 2;
-  p.shadow(tx + 1, ty + 3, tagW, tagH, tagH / 2, 4, kShadow);
-  p.roundRect(tx, ty, tagW, tagH, tagH / 2, Fill(glow.lighter(0.25), glow, ty, ty + tagH));
-  words(cv, s.caption, tx, ty, tagW, tagH, size, kInk);
+  // The caption lights up the pond's own sign: it covers nothing that the sign does not.
+  pondSign(cv, s.x + kPondMarkAround + kSignX, s.y + kPondMarkAround + kSignY, s.caption, true);
+}
+
+void pondSign(Canvas& cv, float x, float y, std::string_view caption, bool lit) {
+  Painter& p = cv.paint;
+  const Rgba board = lit ? kGold : Rgba{222, 184, 128, 255};
+  p.roundRect(x + 1, y + 2, kSignW, kSignH, 6, Rgba{60, 40, 20, 110});
+  p.roundRect(x, y, kSignW, kSignH, 6, Fill(board.lighter(0.2), board.darker(0.08), y, y + kSignH));
+  p.roundRectOutline(x + 1, y + 1, kSignW - 2, kSignH - 2, 5, 2, kWood.darker(0.35));
+  words(cv, caption, x + 4, y + 1, kSignW - 8, kSignH - 2, 18, kInk);
 }
 
 void splash(Canvas& cv, const Subject& s) {

@@ -27,8 +27,11 @@ void panel(Canvas& cv, const Subject& s) {
   c.a = 255;
   float r = std::min(22.0f, minSide(s) * 0.18f);
   p.shadow(s.x + 3, s.y + 6, s.w, s.h, r, 14, kShadow);
-  p.roundRect(s.x, s.y, s.w, s.h, r, Fill(c.lighter(0.12), c.darker(0.05), s.y, s.y + s.h));
   float border = std::clamp(minSide(s) * 0.03f, 2.0f, 5.0f);
+  // The inside ends under the middle of the rim, so that no sliver of it shows past the rim
+  // wherever the edge falls between device pixels (a light seam along the side).
+  p.roundRect(s.x + border / 2, s.y + border / 2, s.w - border, s.h - border, r - border / 2,
+              Fill(c.lighter(0.12), c.darker(0.05), s.y, s.y + s.h));
   p.roundRectOutline(s.x + border / 2, s.y + border / 2, s.w - border, s.h - border, r - border / 2, border,
                      c.darker(0.35));
   p.roundRect(s.x + r * 0.6f, s.y + border * 1.6f, s.w - r * 1.2f, std::min(8.0f, s.h * 0.06f), 4,
@@ -80,13 +83,25 @@ void button(Canvas& cv, const Subject& pose) {
   float r = std::min(s.h / 2, std::min(18.0f, s.w / 2));
   p.shadow(s.x + 1, s.y + (pose.held ? 2 : 4), s.w, s.h, r, pose.held ? 3 : 6, Rgba{20, 10, 0, 90});
   p.roundRect(s.x, s.y + 3, s.w, s.h - 3, r, c.darker(0.35));  // the button's edge
-  p.roundRect(s.x, s.y, s.w, s.h - 3, r, Fill(c.lighter(0.22), c.darker(0.06), s.y, s.y + s.h - 3));
+  // The face ends under the middle of its rim (see panel).
+  p.roundRect(s.x + 1, s.y + 1, s.w - 2, s.h - 5, r - 1, Fill(c.lighter(0.22), c.darker(0.06), s.y, s.y + s.h - 3));
   p.roundRect(s.x + r * 0.5f, s.y + 3, s.w - r, (s.h - 3) * 0.42f, r * 0.7f, kWhite.withAlpha(0.28));
   p.roundRectOutline(s.x + 1, s.y + 1, s.w - 2, s.h - 5, r - 1, 2, c.darker(0.3).withAlpha(0.8));
-  if (s.caption.empty()) return;
-  float size = captionSize(s, std::clamp(s.h * 0.34f, 11.0f, 24.0f));
-  bool light = int(c.r) + c.g + c.b > 600;
-  words(cv, s.caption, s.x + 5, s.y + 2, s.w - 10, s.h - 7, size, light ? kInk : kWhite, true, !light);
+  if (!s.caption.empty()) {
+    // The words keep a margin from the rim on every side, however long they are.
+    float size = captionSize(s, std::clamp(s.h * 0.3f, 11.0f, 20.0f));
+    bool light = int(c.r) + c.g + c.b > 600;
+    const float mx = std::clamp(s.w * 0.09f, 5.0f, 9.0f), my = std::clamp(s.h * 0.08f, 2.0f, 5.0f);
+    words(cv, s.caption, s.x + mx, s.y + my, s.w - 2 * mx, s.h - 3 - 2 * my, size, light ? kInk : kWhite, true, !light);
+  }
+  // A button that serves one pond wears that pond's number on a badge at its top left corner.
+  if (!s.title.empty()) {
+    const float r = std::clamp(s.h * 0.22f, 9.0f, 13.0f), bx = s.x + r * 0.35f, by = s.y + r * 0.2f;
+    p.circle(bx, by + 1.5f, r, kShadow);
+    p.circle(bx, by, r, Fill(kCream, kCream.darker(0.08), by - r, by + r));
+    p.ring(bx, by, r - 1, r - 1, 2, kWood.darker(0.3));
+    words(cv, s.title, bx - r, by - r, 2 * r, 2 * r, r * 1.3f, kInk);
+  }
 }
 
 void notice(Canvas& cv, const Subject& s) {

@@ -72,6 +72,15 @@ PanelSays panelPictureSays(std::string_view picture, int frame) {
 
 bool knownPicture(std::string_view name) { return routines().count(name) > 0; }
 
+namespace {
+
+bool isPondPicture(std::string_view p) {
+  return p == pic::kPondDry || p == pic::kPondBuilt || p == pic::kPondWater || p == pic::kPondWaterLow ||
+         p == pic::kPondFish || p == pic::kPondClosed;
+}
+
+}  // namespace
+
 void drawPicture(Canvas& cv, const Subject& s) {
   if (s.picture.empty()) return;
   auto it = routines().find(s.picture);
@@ -79,6 +88,9 @@ void drawPicture(Canvas& cv, const Subject& s) {
     it->second(cv, s);
   else
     panel(cv, s);
+  // A plot's sign is over each of its pictures, under what moves on the water.
+  if (!s.title.empty() && s.layer != Layer::Motion && isPondPicture(s.picture))
+    pondSign(cv, s.x + kSignX, s.y + kSignY, s.title, false);
 }
 
 bool pictureHasGround(const Subject& s) {
@@ -116,8 +128,9 @@ bool pictureFollowsFrame(const Subject& s) {
   return false;
 }
 
-void drawFieldText(Canvas& cv, const Subject& s) {
-  if (!s.field) return;
+namespace {
+
+TextStyle fieldStyle(const Subject& s) {
   TextStyle st;
   st.size = s.fontSize > 0 ? s.fontSize : (s.h > 0 ? std::clamp(s.h * 0.7f, 12.0f, 48.0f) : 22.0f);
   st.bold = true;
@@ -125,9 +138,19 @@ void drawFieldText(Canvas& cv, const Subject& s) {
   st.color = colorOr(s, kInk);
   // Light words get a soft shadow so that they read on any backdrop.
   st.shadow = int(st.color.r) + st.color.g + st.color.b > 600;
-  float w = s.w > 0 ? s.w : 0, h = s.h > 0 ? s.h : 0;
-  if (w <= 0) st.align = Align::Left;
-  cv.text.drawField(*s.field, s.x, s.y, w, h, st, cv.paint.opacity());
+  if (s.w <= 0) st.align = Align::Left;
+  return st;
+}
+
+}  // namespace
+
+void drawFieldText(Canvas& cv, const Subject& s) {
+  if (!s.field) return;
+  cv.text.drawField(*s.field, s.x, s.y, std::max(s.w, 0.0f), std::max(s.h, 0.0f), fieldStyle(s), cv.paint.opacity());
+}
+
+void drawFieldWords(Canvas& cv, const Subject& s, std::string_view text) {
+  cv.text.draw(text, s.x, s.y, std::max(s.w, 0.0f), std::max(s.h, 0.0f), fieldStyle(s), cv.paint.opacity());
 }
 
 void drawAppIcon(Painter& p, float size) {
@@ -137,39 +160,25 @@ void drawAppIcon(Painter& p, float size) {
   fishShape(p, c + size * 0.04f, c, size * 0.62f, 1, Rgba{255, 140, 66, 255});
 }
 
-void drawBannerStrip(Canvas& cv, float x, float y) {
+void drawBannerStrip(Canvas& cv, float w, float h) {
   Subject s;
   s.picture = pic::kBanner;
-  s.w = kBannerW;
-  s.h = kBannerH;
+  constexpr float kInset = 4;
+  s.w = std::max(w - 2 * kInset, 1.0f);
+  s.h = std::max(h - 2 * kInset, 1.0f);
   if (!cv.stamps) {
-    s.x = x;
-    s.y = y;
+    s.x = kInset;
+    s.y = kInset;
     bannerPicture(cv, s);
     return;
   }
-  cv.stamps->stamp(StampKey{pic::kBanner, {}, {}}, x, y, kBannerW, kBannerH, [&s](Canvas& at, float ax, float ay) {
-    Subject placed = s;
-    placed.x = ax;
-    placed.y = ay;
-    bannerPicture(at, placed);
-  });
-}
-
-bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) {
-  constexpr float kTop = 4, kBottom = float(kStageHeight) - kBannerH;
-  constexpr float kCentre = (float(kStageWidth) - kBannerW) / 2;
-  static constexpr std::pair<float, float> kSpots[] = {{kCentre, kTop}, {640, kTop},     {1112, kTop},
-                                                       {610, kBottom},  {1112, kBottom}, {20, kBottom}};
-  for (const auto& [sx, sy] : kSpots) {
-    const Rect spot{sx, sy, kBannerW, kBannerH};
-    if (std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& r) { return r.overlaps(spot); })) {
-      x = sx;
-      y = sy;
-      return true;
-    }
-  }
-  return false;
+  cv.stamps->stamp(StampKey{pic::kBanner, {s.w, s.h}, {}}, kInset, kInset, s.w, s.h,
+                   [&s](Canvas& at, float ax, float ay) {
+                     Subject placed = s;
+                     placed.x = ax;
+                     placed.y = ay;
+                     bannerPicture(at, placed);
+                   });
 }
 
 }  // namespace ff::desktop

@@ -21,8 +21,16 @@ using sdl::StampKey;
 using sdl::Subject;
 using sdl::TextStyle;
 
+// Every plot's sign ("Pond 2") stands in the top left corner of its site, clear of the pond's
+// readouts and clocks; the ring round the pond that an open dialog serves stands this far
+// outside the site and lights the sign up.
+inline constexpr float kSignX = 8, kSignY = 4, kSignW = 84, kSignH = 28;
+inline constexpr float kPondMarkAround = 10;
+
 // How faint the parts of a plot that the level never builds are drawn.
 inline constexpr double kClosedPartOpacity = 0.3;
+// How faint the day or night picture is drawn while it is not that time.
+inline constexpr double kPastSkyOpacity = 0.4;
 
 void drawPicture(Canvas& cv, const Subject& s);
 
@@ -45,14 +53,11 @@ double lookStepSeconds(const Subject& s);
 
 // The text of a text field inside its box.
 void drawFieldText(Canvas& cv, const Subject& s);
+// Other words in a text field's box, in the look its own text would take.
+void drawFieldWords(Canvas& cv, const Subject& s, std::string_view text);
 
-// The ad banner stand-in, with its top left corner at (x, y).
-void drawBannerStrip(Canvas& cv, float x, float y);
-// Where the banner stand-in goes: the first of its spots (the top centre first, then beside it,
-// then along the bottom) that lies over none of the boxes given, which hold what the player
-// must read or press (notices, panels, buttons, dialogs); false when every spot is taken.
-bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y);
-inline constexpr float kBannerW = 468, kBannerH = 40;
+// The ad banner stand-in, filling a band of w x h units from (0, 0): the width of the screen.
+void drawBannerStrip(Canvas& cv, float w, float h);
 
 // The game's icon: a fish in a round pond, filling a size x size square.
 void drawAppIcon(Painter& p, float size);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/exit_dialogs.hpp"
 #include "data/farm_layout.hpp"
 #include "data/picture_names.hpp"
 #include "desktop/farm_view.hpp"
@@ -19,11 +18,15 @@ class GameLook final : public sdl::SceneLook {
   bool focus(const Clip& c, sdl::Focus& focus) const override {
     OpenDialog open;
     if (!openDialog(c, open)) return false;
+    if (open.sale) {
+      soldFarm_ = &c.parent();
+      soldPond_ = open.pond;
+    }
     focus.title = open.title;
     focus.ready = open.waits;
     if (open.pond > 0) {
       const data::FarmPos site = data::pondLayout(open.pond).site;
-      constexpr float kAround = 10;  // the ring stands just outside the pond's bank
+      constexpr float kAround = kPondMarkAround;  // the ring stands just outside the pond's bank
       Subject& s = focus.mark;
       s.picture = pictures::kPondMark;
       s.x = float(site.x) - kAround;
@@ -35,8 +38,13 @@ class GameLook final : public sdl::SceneLook {
     return true;
   }
 
-  // What belongs to a plot the level never builds is drawn faint: it never comes to life.
-  double opacity(const Clip& c) const override { return closedPondPart(c) > 0 ? kClosedPartOpacity : 1.0; }
+  // What belongs to a plot the level never builds is drawn faint: it never comes to life. Of the
+  // day and night pictures, the one that is not now is drawn faint.
+  double opacity(const Clip& c) const override {
+    if (closedPondPart(c) > 0) return kClosedPartOpacity;
+    if (const SkyBadge badge = skyBadge(c); badge != SkyBadge::None && !skyBadgeNow(c, badge)) return kPastSkyOpacity;
+    return 1.0;
+  }
 
   bool dress(const Clip& c, const sdl::Focus* within, Subject& s) const override {
     // An open dialog's drop zone shows only while its truck waits for the player.
@@ -44,25 +52,16 @@ class GameLook final : public sdl::SceneLook {
     if (dialogZone && !within->ready) return false;
     if (dialogZone) s.title = within->title;
     s.shownRows = dialOpenPonds(c);
+    // Each plot carries its pond's sign, each button that serves one pond that pond's number.
+    static constexpr const char* kSigns[] = {"Pond 1", "Pond 2", "Pond 3"};
+    static constexpr const char* kNumbers[] = {"1", "2", "3"};
+    if (const int pond = plotPond(c)) s.title = kSigns[pond - 1];
+    if (const int pond = buttonPond(c)) s.title = kNumbers[pond - 1];
+    if (const SkyBadge badge = skyBadge(c); badge != SkyBadge::None) s.title = badge == SkyBadge::Day ? "Day" : "Night";
     return true;
   }
 
-  // The quit and leave dialogs dim the screen behind them.
-  bool dimsStage(const Clip& c) const override {
-    if (c.parent().isNull() || !c.parent().parent().isNull() || c.frame() <= 1) return false;
-    for (const data::ExitDialog& d : data::kExitDialogs)
-      if (c.name() == d.instance) return true;
-    return false;
-  }
-
   bool backdrop(std::string_view picture) const override { return picture == pictures::kBackground; }
-
-  bool keptClear(const Clip& c, const Subject& s) const override {
-    if (c.kind().button || c.hasPressHandler()) return true;
-    for (const char* p : {pictures::kNotice, pictures::kHint, pictures::kPanel, pictures::kButton, pictures::kTitle})
-      if (s.picture == p) return true;
-    return false;
-  }
 
   void draw(Canvas& cv, const Subject& s) const override { drawPicture(cv, s); }
 
@@ -72,6 +71,19 @@ class GameLook final : public sdl::SceneLook {
     if (!s.picture.empty() && s.picture != pictures::kText) {
       Rgba under = s.color ? Rgba::hex(s.color) : Rgba{255, 246, 226, 255};
       words.color = int(under.r) + under.g + under.b < 380 ? 0xFFFFFFFFu : 0x3A2A1AFFu;
+    }
+    // Our own words where the desktop says more than the field: the key that closes a Back
+    // dialog on the desktop, and the pond a harvest report settles.
+    if (backAgainLine(*s.field)) {
+      drawFieldWords(cv, words, "Press Esc again to close.");
+      return;
+    }
+    if (harvestReportTitle(*s.field) && soldPond_ > 0 && soldFarm_ == &s.field->parent().parent() &&
+        pondEmptied(*soldFarm_, soldPond_)) {
+      static constexpr const char* kReports[] = {"Harvest report, pond 1", "Harvest report, pond 2",
+                                                 "Harvest report, pond 3"};
+      drawFieldWords(cv, words, kReports[soldPond_ - 1]);
+      return;
     }
     drawFieldText(cv, words);
   }
@@ -83,10 +95,12 @@ class GameLook final : public sdl::SceneLook {
   double lookStepSeconds(const Subject& s) const override { return desktop::lookStepSeconds(s); }
 
   void drawIcon(Painter& p, float size) const override { drawAppIcon(p, size); }
-  bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) const override {
-    return desktop::bannerSpot(keepClear, x, y);
-  }
-  void drawBanner(Canvas& cv, float x, float y) const override { drawBannerStrip(cv, x, y); }
+  void drawBanner(Canvas& cv, float w, float h) const override { drawBannerStrip(cv, w, h); }
+
+ private:
+  // The farm and pond of the last fish sale seen open: the harvest report that follows names it.
+  mutable const Clip* soldFarm_ = nullptr;
+  mutable int soldPond_ = 0;
 };
 
 }  // namespace

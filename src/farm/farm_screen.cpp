@@ -75,9 +75,9 @@ void registerPictures(KindLibrary& lib) {
   addLook(lib, kStatusKind,
           boxAtOrigin(data::kStatusW, data::kStatusH, pictures::kReadoutAfter, kCream, "Fish|g each", 18));
   addLook(lib, kFeedPanelKind,
-          boxAtOrigin(data::kStockPanelW, data::kStockPanelH, pictures::kPanel, kCream, "Feed", 18));
+          boxAtOrigin(data::kStockPanelW, data::kStockPanelH, pictures::kPanel, kCream, "In store", 18));
   addLook(lib, kMedicinePanelKind,
-          boxAtOrigin(data::kStockPanelW, data::kStockPanelH, pictures::kPanel, kCream, "Medicine", 18));
+          boxAtOrigin(data::kStockPanelW, data::kStockPanelH, pictures::kPanel, kCream, "In store", 18));
   addLook(lib, kDayKind, boxAtOrigin(data::kDayBadgeW, data::kDayBadgeH, pictures::kSkyDay, 0));
   addLook(lib, kNightKind, boxAtOrigin(data::kDayBadgeW, data::kDayBadgeH, pictures::kSkyNight, 0));
   addLook(lib, kFishStatusKind, boxAtOrigin(data::kDayBadgeW, data::kDayBadgeH, pictures::kFish, kWaterBlue));
@@ -262,8 +262,8 @@ ClipKind buildFarmScreen(const FarmLevel& row) {
 
   // The day dial and the day and night pictures.
   b.child(data::names::kDayDial, kinds::dayDial(level), 1, 1, data::kDayDialPlace.x, data::kDayDialPlace.y);
-  b.child("siang", kDayKind, 1, 1, data::kDayPlace.x, data::kDayPlace.y);
-  b.child("malam", kNightKind, 1, 1, data::kNightPlace.x, data::kNightPlace.y);
+  b.child(data::names::kDayBadge, kDayKind, 1, 1, data::kDayPlace.x, data::kDayPlace.y);
+  b.child(data::names::kNightBadge, kNightKind, 1, 1, data::kNightPlace.x, data::kNightPlace.y);
   if (row.tutorial) b.child("statikan", kFishStatusKind, 1, 1, data::kFishStatusPlace.x, data::kFishStatusPlace.y);
 
   // Money and stock.

@@ -152,9 +152,9 @@ void registerToolParts(KindLibrary& lib) {
     lib.add(KindBuilder(zoneKind(pond)).child("", kZoneAreaKind, 1, 1, 0, 0).build());
   const float hw = static_cast<float>(data::kHandleW), hh = static_cast<float>(data::kHandleH);
   addLook(lib, handleKind(data::ToolKind::Feeding),
-          Look{-hw / 2, -hh / 2, hw, hh, pictures::kFeedTool, kGold, "Feed", 17});
+          Look{-hw / 2, -hh / 2, hw, hh, pictures::kFeedTool, kGold, "Feed fish", 17});
   addLook(lib, handleKind(data::ToolKind::Medicine),
-          Look{-hw / 2, -hh / 2, hw, hh, pictures::kMedicineTool, kCream, "Medicine", 17});
+          Look{-hw / 2, -hh / 2, hw, hh, pictures::kMedicineTool, kCream, "Heal fish", 17});
 }
 
 }  // namespace

@@ -325,16 +325,7 @@ void drawFitted(SDL_Renderer* renderer, SceneRenderer& scene, const Stage& stage
   // screen the stage is fitted and letterboxed again.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
-  const StageFit f = fitStage(w, h);
-  SDL_RenderSetScale(renderer, 1, 1);
-  SDL_RenderSetViewport(renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 18, 22, 28, 255);
-  for (const SDL_Rect& bar : f.bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
-  SDL_RenderSetViewport(renderer, &f.stage);
-  SDL_RenderSetScale(renderer, f.scale, f.scale);
-  scene.draw(stage, banner);
+  scene.drawWindow(stage, banner, w, h);
 }
 
 void DesktopWindow::present(const Stage& stage, bool banner) {
@@ -396,8 +387,9 @@ struct WindowServices {
 
 // Writes what the window would show now to the --screenshot file, when one is asked for; false
 // (with the reason printed) when it could not be written.
-bool writeScreenshot(DesktopWindow& win, const Stage& stage, bool banner, const std::string& path) {
-  if (path.empty() || win.scene().screenshot(stage, banner, path)) return true;
+bool writeScreenshot(DesktopWindow& win, const Stage& stage, bool banner, const DesktopOptions& options) {
+  const std::string& path = options.screenshot;
+  if (path.empty() || win.scene().screenshot(stage, banner, path, options.shotW, options.shotH)) return true;
   std::fprintf(stderr, "fishfarm: could not write %s: %s\n", path.c_str(), SDL_GetError());
   return false;
 }
@@ -467,11 +459,15 @@ class PlayLoop {
       case WindowAction::Deactivate:
         if (active_) stage_.deactivate();
         active_ = false;
+        pressedButton_ = ClipRef();  // the release may never come to this window: drawn up at once
         break;
       case WindowAction::Activate: active_ = true; break;
       case WindowAction::None: break;
     }
-    if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) exposed_ = true;
+    if (e.type == SDL_WINDOWEVENT && windowLostPicture(e.window.event)) {
+      exposed_ = true;
+      pointerFromWindow();  // the stage moved under a pointer that may not move
+    }
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) inside_ = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) inside_ = true;
@@ -479,20 +475,34 @@ class PlayLoop {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) handleKey(e.key.keysym.sym);
   }
 
+  // The pointer's place in the window as SDL has it now (after a resize, a change to full screen).
+  void pointerFromWindow() {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    inside_ = SDL_GetMouseFocus() == win_.window();
+    pointerAt_ = {x, y};
+    pointerKnown_ = true;
+  }
+
   void handlePointer(const SDL_Event& e) {
     double x = 0, y = 0;
-    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) win_.toStage(e.button.x, e.button.y, x, y);
-    if (e.type == SDL_MOUSEMOTION) win_.toStage(e.motion.x, e.motion.y, x, y);
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      win_.toStage(e.button.x, e.button.y, x, y);
+      pointerAt_ = {e.button.x, e.button.y};
+      pointerKnown_ = true;
+    }
+    if (e.type == SDL_MOUSEMOTION) {
+      win_.toStage(e.motion.x, e.motion.y, x, y);
+      pointerAt_ = {e.motion.x, e.motion.y};
+      pointerKnown_ = true;
+    }
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
       Clip* target = pressTarget(stage_, x, y);
       pressedButton_ = target && target->kind().button ? target->ref() : ClipRef();
       stage_.pointerDown(x, y);
     }
     if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) pressedButton_ = ClipRef();
-    if (e.type == SDL_MOUSEMOTION) {
-      stage_.pointerMove(x, y);
-      cursors_.show(stage_.dragged() || pressTarget(stage_, x, y));
-    }
+    if (e.type == SDL_MOUSEMOTION) stage_.pointerMove(x, y);
     if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) stage_.pointerUp(x, y);
   }
 
@@ -501,6 +511,7 @@ class PlayLoop {
     if (key == SDLK_F11) {
       win_.setFullscreen(!win_.fullscreen());
       exposed_ = true;
+      pointerFromWindow();
     } else if (keyFor(key, k)) {
       stage_.key(k);
     }
@@ -514,9 +525,19 @@ class PlayLoop {
   }
 
   // The button under the pointer lights up, and looks pushed while the press that began on it
-  // is held.
+  // is held; the pointer is a hand over what a press would reach. Both are judged at every turn
+  // at the stage point under the pointer now: after a resize, or when a button comes or goes
+  // under a still pointer, they follow at once.
   void drawIfOwed(Uint64 now) {
-    const Clip* over = inside_ ? pressTarget(stage_, stage_.pointerX(), stage_.pointerY()) : nullptr;
+    const Clip* over = nullptr;
+    if (inside_ && pointerKnown_) {
+      double x = 0, y = 0;
+      win_.toStage(pointerAt_.x, pointerAt_.y, x, y);
+      over = pressTarget(stage_, x, y);
+    }
+    const bool hand = stage_.dragged() || over;
+    if (hand != hand_) cursors_.show(hand);
+    hand_ = hand;
     const Clip* lit = over && over->kind().button ? over : nullptr;
     ShownState shown{stage_.shownRevision(), lit, lit && lit == pressedButton_.get(), services_.ads.bannerShown()};
     RedrawMoment moment;
@@ -543,6 +564,9 @@ class PlayLoop {
   StepClock clock_;
   Cursors cursors_;
   bool active_ = true, inside_ = true;
+  SDL_Point pointerAt_{0, 0};  // window points, from the last mouse event or the window itself
+  bool pointerKnown_ = false;
+  bool hand_ = false;  // the cursor shows the hand
   ClipRef pressedButton_;
   const double freq_ = double(SDL_GetPerformanceFrequency());
   Uint64 last_ = SDL_GetPerformanceCounter(), lastDrawn_ = last_;
@@ -570,13 +594,13 @@ int playDesktop(const KindLibrary& library, const SceneLook& look, const Desktop
   if (options.frames >= 0) {
     // Run as fast as it goes, with nothing drawn but the picture asked for.
     for (int i = 0; i < options.frames && !stage.exited(); ++i) stage.step();
-    return writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
+    return writeScreenshot(win, stage, services.ads.bannerShown(), options) ? 0 : 1;
   }
   PlayLoop loop(stage, win, services, startup);
   loop.run();
   if (options.atQuit) options.atQuit(scores.slots());
   if (options.verbose) loop.log().print();
-  const int status = writeScreenshot(win, stage, services.ads.bannerShown(), options.screenshot) ? 0 : 1;
+  const int status = writeScreenshot(win, stage, services.ads.bannerShown(), options) ? 0 : 1;
   services.sound.stopAll();
   return status;
 }

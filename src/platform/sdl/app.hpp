@@ -18,9 +18,10 @@ class SceneRenderer;
 class StartupTimer;
 
 struct DesktopOptions {
-  std::string screenshot;  // write what the window shows to this PNG
-  int frames = -1;         // run this many steps as fast as possible, then stop
-  std::string dataFolder;  // best-score slots; SDL's preference folder when empty
+  std::string screenshot;         // write what the window shows to this PNG
+  int shotW = 1600, shotH = 900;  // the size of window the screenshot shows
+  int frames = -1;                // run this many steps as fast as possible, then stop
+  std::string dataFolder;         // best-score slots; SDL's preference folder when empty
   bool fullscreen = false;
   bool verbose = false;  // one line on the renderer chosen, and one on the frames shown at the end
   std::string rootKind = "root";

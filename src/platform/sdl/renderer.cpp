@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/redraw.hpp"
@@ -13,6 +14,37 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneLook& look, bool
     : renderer_(renderer), look_(look), paint_(renderer), text_(renderer, fonts) {}
 
 SceneRenderer::~SceneRenderer() { dropAll(); }
+
+namespace {
+
+// Drawing into a texture and back. SDL gives a texture target a viewport and scale of its own
+// and gives a texture target that is left neither back: the target drawn on before (an
+// off-screen window's picture) gets its viewport and scale again, exactly.
+class TargetKept {
+ public:
+  explicit TargetKept(SDL_Renderer* r) : r_(r), target_(SDL_GetRenderTarget(r)) {
+    SDL_RenderGetScale(r, &sx_, &sy_);
+    SDL_RenderSetScale(r, 1, 1);  // the viewport is read at the scale set
+    SDL_RenderGetViewport(r, &viewport_);
+    SDL_RenderSetScale(r, sx_, sy_);
+  }
+  ~TargetKept() {
+    SDL_SetRenderTarget(r_, target_);
+    SDL_RenderSetScale(r_, 1, 1);
+    SDL_RenderSetViewport(r_, &viewport_);
+    SDL_RenderSetScale(r_, sx_, sy_);
+  }
+  TargetKept(const TargetKept&) = delete;
+  TargetKept& operator=(const TargetKept&) = delete;
+
+ private:
+  SDL_Renderer* r_;
+  SDL_Texture* target_;
+  SDL_Rect viewport_{};
+  float sx_ = 1, sy_ = 1;
+};
+
+}  // namespace
 
 void SceneRenderer::drawBackdrop(const Subject& s) {
   // Opaque: kept in the format of what it is copied onto, a plain copy of its rows.
@@ -35,7 +67,7 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
     const SDL_Rect at = devicePixels(s.x, s.y, s.w, s.h);
     const int tw = at.w, th = at.h;
     b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, tw, th);
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    std::optional<TargetKept> targetKept(renderer_);
     if (b.texture && SDL_SetRenderTarget(renderer_, b.texture) == 0) {
       SDL_RenderSetScale(renderer_, float(tw) / s.w, float(th) / s.h);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -48,11 +80,11 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
       Canvas cv{paint_, text_};
       look_.draw(cv, at);
       paint_.setOpacity(opacity);
-      SDL_SetRenderTarget(renderer_, before);
     } else if (b.texture) {
       SDL_DestroyTexture(b.texture);
       b.texture = nullptr;
     }
+    targetKept.reset();
     backdrops_.push_back(std::move(b));
     it = backdrops_.end() - 1;
   }
@@ -202,7 +234,7 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   ++made_;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
   if (!texture) return false;
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  std::optional<TargetKept> targetKept(renderer_);
   if (SDL_SetRenderTarget(renderer_, texture) != 0) {
     SDL_DestroyTexture(texture);
     return false;
@@ -221,7 +253,7 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   SDL_RenderSetScale(renderer_, 1, 1);
   std::vector<Uint32> pixels(size_t(tw) * size_t(th));
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), tw * 4) == 0;
-  SDL_SetRenderTarget(renderer_, before);
+  targetKept.reset();
   if (!ok) {
     SDL_DestroyTexture(texture);
     return false;
@@ -426,7 +458,6 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
     s.held = s.hovered && held_;
     s.field = c.kind().textField ? &c : nullptr;
     captionRoom(c, ox, oy, s);
-    if (look.hasBox() && look_.keptClear(c, s)) keepClear_.push_back(Rect{s.x, s.y, s.w, s.h});
     if (double step = look_.lookStepSeconds(s); step > 0)
       nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
@@ -440,7 +471,6 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
       look_.draw(cv, s);
     if (s.field) look_.drawField(cv, s);
   }
-  if (a > 0.004 && look_.dimsStage(c)) dimStage(a);
   for (const auto& child : c.children()) {
     if (child.get() == dragged_) continue;
     Focus focus;
@@ -469,11 +499,6 @@ void SceneRenderer::drawMark(const Focus& focus, float parentX, float parentY, d
   }
 }
 
-void SceneRenderer::dimStage(double alpha) {
-  paint_.setOpacity(alpha);
-  paint_.rect(0, 0, float(kStageWidth), float(kStageHeight), Rgba{10, 14, 20, 130});
-}
-
 void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
   // What the player carries is drawn over everything else, at its place in the tree.
   const Clip* d = dragged_;
@@ -487,17 +512,20 @@ void SceneRenderer::drawDragged(const Stage& stage, double seconds) {
   drawClip(*d, ox, oy, alpha, seconds);
 }
 
-void SceneRenderer::draw(const Stage& stage, bool banner) {
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  float scale = std::max(0.25f, std::min(sx, sy));
+void SceneRenderer::useScale(float scale) {
   // Pictures kept at another size (before the window was resized) are never copied again: let
   // go at once, so that two sizes' worth are never held together.
   if (scale != scale_) dropAll();
   scale_ = scale;
-  ++frame_;
   paint_.setFeather(1.0f / scale);
   text_.setScale(scale);
+}
+
+void SceneRenderer::draw(const Stage& stage) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  useScale(std::max(0.25f, std::min(sx, sy)));
+  ++frame_;
   // Every stage pixel is filled once: by the last backdrop that hides the whole stage, or by
   // the sky colour where none does; what a backdrop hides is not drawn at all.
   dragged_ = stage.launched() ? stage.dragged() : nullptr;
@@ -510,7 +538,6 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   double seconds = double(stage.now()) / double(kUnitsPerMs) / 1000.0;
-  keepClear_.clear();
   drawnBoxes_.clear();
   focus_ = nullptr;
   nextLook_ = INFINITY;
@@ -518,19 +545,39 @@ void SceneRenderer::draw(const Stage& stage, bool banner) {
     drawClip(stage.root(), 0, 0, 1.0, seconds);
     drawDragged(stage, seconds);
   }
-  float bannerX = 0, bannerY = 0;
-  if (banner && look_.bannerSpot(keepClear_, bannerX, bannerY)) {
-    paint_.setOpacity(1);
-    // The same strip on every frame: stamped, but for a picture drawn once (a screenshot).
-    Canvas cv{paint_, text_, screenshotting_ ? nullptr : this};
-    look_.drawBanner(cv, bannerX, bannerY);
-  }
   text_.endFrame();
   dropUnusedStills();
 }
 
-bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path) {
-  const int w = int(kStageWidth), h = int(kStageHeight);
+void SceneRenderer::drawWindow(const Stage& stage, bool banner, int outputW, int outputH) {
+  const StageFit f = fitStage(outputW, outputH);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 18, 22, 28, 255);
+  for (const SDL_Rect& bar : f.bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  if (f.band.h > 0) {
+    SDL_RenderFillRect(renderer_, &f.band);
+    if (banner) {
+      // The banner fills its band, drawn at the stage's scale.
+      SDL_RenderSetViewport(renderer_, &f.band);
+      SDL_RenderSetScale(renderer_, f.scale, f.scale);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      paint_.setOpacity(1);
+      useScale(std::max(0.25f, f.scale));  // the stage's, which its drawing then keeps
+      // The same strip on every frame: stamped, but for a picture drawn once (a screenshot).
+      Canvas cv{paint_, text_, screenshotting_ ? nullptr : this};
+      look_.drawBanner(cv, float(f.band.w) / f.scale, float(f.band.h) / f.scale);
+      SDL_RenderSetScale(renderer_, 1, 1);  // a viewport is given at the scale set
+    }
+  }
+  SDL_RenderSetViewport(renderer_, &f.stage);
+  SDL_RenderSetScale(renderer_, f.scale, f.scale);
+  draw(stage);
+}
+
+bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::string& path, int w, int h) {
   // Read in the PNG's own byte order (red first), so that the encoder takes the pixels as they
   // are instead of converting a copy; the drawing's texture is let go before the encoding.
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -541,8 +588,10 @@ bool SceneRenderer::screenshot(const Stage& stage, bool banner, const std::strin
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) == 0) {
       screenshotting_ = true;
-      draw(stage, banner);
+      drawWindow(stage, banner, w, h);
       screenshotting_ = false;
+      SDL_RenderSetViewport(renderer_, nullptr);
+      SDL_RenderSetScale(renderer_, 1, 1);
       ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
       SDL_SetRenderTarget(renderer_, before);
     }

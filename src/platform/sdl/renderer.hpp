@@ -12,6 +12,7 @@
 #include "platform/sdl/cache_key.hpp"
 #include "platform/sdl/paint.hpp"
 #include "platform/sdl/scene_look.hpp"
+#include "platform/sdl/stage_fit.hpp"
 #include "platform/sdl/text.hpp"
 
 namespace ff::sdl {
@@ -24,10 +25,14 @@ class SceneRenderer final : private StampBook {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Draws the stage at 1600 x 900 stage units, filling every one of them (nothing outside).
-  void draw(const Stage& stage, bool banner);
-  // Draws one frame into an off-screen 1600 x 900 picture and writes it as a PNG (see writePng).
-  // False when it could not be written, with the reason in SDL_GetError().
-  bool screenshot(const Stage& stage, bool banner, const std::string& path);
+  void draw(const Stage& stage);
+  // Draws all that a window of outputW x outputH pixels shows: the banner's band along its top
+  // (with the banner in it while one is shown), the stage fitted under it and the bars beside.
+  void drawWindow(const Stage& stage, bool banner, int outputW, int outputH);
+  // Draws what a window of w x h pixels shows into an off-screen picture and writes it as a PNG
+  // (see writePng). False when it could not be written, with the reason in SDL_GetError().
+  bool screenshot(const Stage& stage, bool banner, const std::string& path, int w = kShotW, int h = kShotH);
+  static constexpr int kShotW = 1600, kShotH = 900;
   const TextPainter& text() const { return text_; }
   // The stage time (seconds) at which a picture of the last drawing that moves with the time
   // takes its next look; endless when none does.
@@ -48,11 +53,12 @@ class SceneRenderer final : private StampBook {
   }
 
  private:
+  // Device pixels per stage unit from here on; what was kept at another scale is let go.
+  void useScale(float scale);
   void drawClip(const Clip& c, float originX, float originY, double alpha, double seconds);
   void drawDragged(const Stage& stage, double seconds);
   // The mark of a focus, on its parent at (parentX, parentY).
   void drawMark(const Focus& focus, float parentX, float parentY, double alpha);
-  void dimStage(double alpha);  // a dark veil over everything drawn so far
   // Full-stage backdrops never change while shown: each is drawn once into a texture.
   void drawBackdrop(const struct Subject& s);
   struct Backdrop {
@@ -93,10 +99,9 @@ class SceneRenderer final : private StampBook {
   const SceneLook& look_;
   Painter paint_;
   TextPainter text_;
-  const Clip* dragged_ = nullptr;  // left out of the tree walk, drawn last
-  const Focus* focus_ = nullptr;   // the innermost focus being drawn, if any
-  std::vector<Rect> keepClear_;
-  std::vector<SDL_Rect> drawnBoxes_;   // this frame's boxes that the player must read or press
+  const Clip* dragged_ = nullptr;      // left out of the tree walk, drawn last
+  const Focus* focus_ = nullptr;       // the innermost focus being drawn, if any
+  std::vector<SDL_Rect> drawnBoxes_;   // this frame's pictures, in device pixels
   const Clip* hiddenUntil_ = nullptr;  // a backdrop that hides all that the walk meets before it
   const Clip* hovered_ = nullptr;
   bool held_ = false;

@@ -1,9 +1,9 @@
 #pragma once
 // What the renderer asks while it draws the clip tree, of a look that knows what the clips are:
 // how each picture named by a clip's look is drawn, which clips it singles out (one whose
-// children belong to it, as a dialog's do; one that dims the stage behind it; parts drawn
-// faint), and the window's icon and the banner strip. The renderer walks the tree, places,
-// caches and copies; it knows no picture by name.
+// children belong to it, as a dialog's do; parts drawn faint), and the window's icon and the
+// banner strip. The renderer walks the tree, places, caches and copies; it knows no picture by
+// name.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -105,12 +105,8 @@ class SceneLook {
   // Sets what the look adds to or changes in a clip's subject (its picture, title, rows), the
   // focus it is drawn inside given (null for none); false when the clip is not drawn now.
   virtual bool dress(const Clip& c, const Focus* within, Subject& s) const = 0;
-  // Whether the clip dims the whole stage behind it, as it is now.
-  virtual bool dimsStage(const Clip& c) const = 0;
   // Whether the picture is a backdrop: the same while shown, drawn once and copied.
   virtual bool backdrop(std::string_view picture) const = 0;
-  // Whether the player must read or press what the clip shows (the banner keeps off it).
-  virtual bool keptClear(const Clip& c, const Subject& s) const = 0;
 
   virtual void draw(Canvas& cv, const Subject& s) const = 0;
   // The text of a text field inside its box, over the picture of its look.
@@ -132,9 +128,8 @@ class SceneLook {
 
   // The window's icon, filling a size x size square.
   virtual void drawIcon(Painter& p, float size) const = 0;
-  // Where the banner strip goes, clear of the boxes given; false when there is no room.
-  virtual bool bannerSpot(const std::vector<Rect>& keepClear, float& x, float& y) const = 0;
-  virtual void drawBanner(Canvas& cv, float x, float y) const = 0;
+  // The banner strip, filling its band of w x h units (the window's width) from (0, 0).
+  virtual void drawBanner(Canvas& cv, float w, float h) const = 0;
 
  protected:
   ~SceneLook() = default;

@@ -202,6 +202,8 @@ std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, 
           if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
           line.w = float(s->w) / scale_;
           line.h = float(s->h) / scale_;
+          line.pixelsW = s->w;
+          line.pixelsH = s->h;
           SDL_FreeSurface(s);
         }
       }
@@ -216,24 +218,34 @@ std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, 
 
 float TextPainter::paint(const Layout& l, float x, float y, float w, float h, const TextStyle& style, double opacity) {
   float top = h > 0 ? y + (h - l.height) / 2 : y;
+  // Each line is copied at its own size onto whole device pixels, at the scale of one: a line
+  // placed in stage units would be cut down to whole pixels and stretched by a pixel to fit,
+  // which tears a row or column through its letters.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  auto copyAt = [&](const Line& line, float lx, float ly) {
+    const SDL_Rect dst{int(std::lround(lx * sx)), int(std::lround(ly * sy)), line.pixelsW, line.pixelsH};
+    SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+  };
   for (size_t i = 0; i < l.lines.size(); ++i) {
     const Line& line = l.lines[i];
     if (!line.texture) continue;
     float lx = x;
     if (style.align == Align::Centre) lx = x + (w - line.w) / 2;
     if (style.align == Align::Right) lx = x + w - line.w;
-    SDL_FRect dst{lx, top + l.lineHeight * float(i), line.w, line.h};
+    const float ly = top + l.lineHeight * float(i);
     if (style.shadow) {
       float off = std::max(1.5f, style.size * 0.06f);
-      SDL_FRect sd{dst.x + off * 0.6f, dst.y + off, dst.w, dst.h};
       SDL_SetTextureColorMod(line.texture, style.shadowColor.r, style.shadowColor.g, style.shadowColor.b);
       SDL_SetTextureAlphaMod(line.texture, uint8_t(std::clamp(style.shadowColor.a * opacity, 0.0, 255.0)));
-      SDL_RenderCopyF(renderer_, line.texture, nullptr, &sd);
+      copyAt(line, lx + off * 0.6f, ly + off);
     }
     SDL_SetTextureColorMod(line.texture, style.color.r, style.color.g, style.color.b);
     SDL_SetTextureAlphaMod(line.texture, uint8_t(std::clamp(style.color.a * opacity, 0.0, 255.0)));
-    SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+    copyAt(line, lx, ly);
   }
+  SDL_RenderSetScale(renderer_, sx, sy);
   return l.height;
 }
 

@@ -77,7 +77,8 @@ class TextPainter {
  private:
   struct Line {
     SDL_Texture* texture = nullptr;
-    float w = 0, h = 0;  // stage units
+    float w = 0, h = 0;            // stage units
+    int pixelsW = 0, pixelsH = 0;  // the texture's own size
   };
   struct Layout {
     std::vector<Line> lines;

@@ -83,7 +83,9 @@ void WatchedRun::afterStep(const Stage& stage) {
 
 bool WatchedRun::finish(const Stage& stage) {
   win_.present(stage, banner_);
-  if (options_.screenshot.empty() || win_.scene().screenshot(stage, banner_, options_.screenshot)) return true;
+  if (options_.screenshot.empty() ||
+      win_.scene().screenshot(stage, banner_, options_.screenshot, options_.shotW, options_.shotH))
+    return true;
   std::fprintf(stderr, "fishfarm: could not write %s: %s\n", options_.screenshot.c_str(), SDL_GetError());
   return false;
 }

@@ -1,8 +1,8 @@
 // What the desktop draws from a farm screen's state, on small stand-in farms that carry the
 // game's kind ids, names and places: the pond an open dialog serves is ringed and named in its
 // drop zone, which shows only while the truck waits; a plot the level never builds is drawn
-// closed; the banner strip keeps off what the player must read or press; the quit and leave
-// dialogs dim what is behind them; panels are solid.
+// closed; the banner has a band of its own outside the stage; the quit and leave dialogs dim
+// nothing behind them; panels are solid.
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +16,7 @@
 #include "desktop/farm_view.hpp"
 #include "desktop/pictures.hpp"
 #include "game.hpp"
+#include "platform/sdl/stage_fit.hpp"
 #include "software_stage.hpp"
 
 using namespace ff;
@@ -220,43 +221,50 @@ TEST_F(FarmPicturesTest, AClosedPlotShowsNoDiggingGround) {
   EXPECT_FALSE(sandy(at(int(three.x + 40), int(three.y + data::kSiteH / 2))));
 }
 
-TEST(BannerSpot, KeepsOffWhatThePlayerMustReadOrPress) {
-  struct Case {
-    const char* what;
-    std::vector<Rect> taken;
-    bool found;
-    float x, y;
-  };
-  const Case cases[] = {
-      {"nothing", {}, true, 566, 4},
-      {"the medicine panel", {{420, 15, 200, 80}}, true, 640, 4},
-      {"a notice high in the middle", {{640, 5, 400, 100}}, true, 1112, 4},
-      {"a notice and a result panel", {{640, 5, 400, 100}, {1035, 5, 560, 400}}, true, 610, 860},
-      {"the top and the bottom centre", {{0, 0, 1600, 120}, {500, 850, 300, 50}}, true, 1112, 860},
-      {"everything", {{0, 0, 1600, 900}}, false, 0, 0},
-  };
-  for (const Case& c : cases) {
-    float x = 0, y = 0;
-    EXPECT_EQ(desktop::bannerSpot(c.taken, x, y), c.found) << c.what;
-    if (!c.found) continue;
-    EXPECT_EQ(x, c.x) << c.what;
-    EXPECT_EQ(y, c.y) << c.what;
-    const Rect spot{x, y, desktop::kBannerW, desktop::kBannerH};
-    for (const Rect& r : c.taken) EXPECT_FALSE(spot.overlaps(r)) << c.what;
-  }
-}
-
-TEST_F(FarmPicturesTest, TheBannerStripLeavesANoticesButtonUncovered) {
+// The banner has a band of its own along the top of the window, the window's width: at every
+// window size the stage is drawn under it the same with the banner or without, and the banner
+// shows in the band.
+TEST_F(FarmPicturesTest, TheBannerHasABandOfItsOwnAndCoversNothingOfTheStage) {
   lib_.add(KindBuilder("notice").look(Look{0, 0, 400, 100, pictures::kNotice, 0, "Game over", 20}).build());
   lib_.add(KindBuilder("ok").look(Look{0, 0, 90, 50, pictures::kButton, 0xE07A5FFF, "OK", 0}).build());
   rootWith({{"gameover", "notice", 640, 5}, {"okbtn", "ok", 940, 20}});
-  const Pixel bare = at(985, 30, false), withBanner = at(985, 30, true);
-  EXPECT_NEAR(withBanner.r, bare.r, 2);
-  EXPECT_NEAR(withBanner.g, bare.g, 2);
-  EXPECT_NEAR(withBanner.b, bare.b, 2);
+  for (const auto& [w, h] : {std::pair{1600, 900}, {960, 540}, {1920, 1080}, {1280, 1024}, {2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    const sdl::StageFit fit = sdl::fitStage(w, h);
+    EXPECT_EQ(fit.band.x, 0);
+    EXPECT_EQ(fit.band.y, 0);
+    EXPECT_EQ(fit.band.w, w);
+    EXPECT_GE(fit.stage.y, fit.band.h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    auto drawn = [&](bool banner) {
+      sdl::SceneRenderer scene(renderer, desktop::gameLook(), false);
+      scene.drawWindow(*stage_, banner, w, h);
+      SDL_RenderFlush(renderer);
+      const auto* px = static_cast<const uint32_t*>(surface->pixels);
+      return std::vector<uint32_t>(px, px + size_t(surface->pitch / 4) * size_t(h));
+    };
+    const std::vector<uint32_t> bare = drawn(false), withBanner = drawn(true);
+    const size_t row = size_t(surface->pitch / 4);
+    int stageDiffers = 0, bandDiffers = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool differs = bare[size_t(y) * row + size_t(x)] != withBanner[size_t(y) * row + size_t(x)];
+        if (y < fit.band.h)
+          bandDiffers += differs;
+        else
+          stageDiffers += differs;
+      }
+    EXPECT_EQ(stageDiffers, 0);
+    EXPECT_GT(bandDiffers, w);  // the strip is drawn across the band
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
 }
 
-TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimTheScreenBehindThem) {
+// The buttons behind a Back dialog can still be pressed: nothing behind it is dimmed.
+TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimNothingBehindThem) {
   lib_.add(KindBuilder("exit").frames(3).stopsOn(1).stopsOn(2).stopsOn(3).build());
   rootWith({{data::kQuitDialog, "exit", 0, 0}, {data::kLeaveDialog, "exit", 0, 0}});
   const Pixel open = at(100, 800);
@@ -264,8 +272,7 @@ TEST_F(FarmPicturesTest, TheQuitAndLeaveDialogsDimTheScreenBehindThem) {
     Clip& dialog = find(d.instance);
     for (int frame : {2, 3}) {
       dialog.stopAt(frame);
-      const Pixel dimmed = at(100, 800);
-      EXPECT_LT(dimmed.g, open.g - 40) << d.instance << " on frame " << frame;
+      EXPECT_NEAR(at(100, 800).g, open.g, 2) << d.instance << " on frame " << frame;
     }
     dialog.stopAt(1);
     EXPECT_NEAR(at(100, 800).g, open.g, 2) << d.instance << " closed";

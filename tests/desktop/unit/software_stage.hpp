@@ -43,9 +43,9 @@ class SoftwareStage : public ::testing::Test {
     stage_->launch(root);
     scene_ = std::make_unique<sdl::SceneRenderer>(renderer_, desktop::gameLook());
   }
-  // Draws a frame (with or without the banner strip) and reads one pixel of it.
-  Pixel at(int x, int y, bool banner = false) {
-    scene_->draw(*stage_, banner);
+  // Draws a frame of the stage and reads one pixel of it.
+  Pixel at(int x, int y) {
+    scene_->draw(*stage_);
     SDL_RenderFlush(renderer_);
     Uint32 v = static_cast<Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
     return {int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};

@@ -42,7 +42,7 @@ class StillPictureTest : public ::testing::Test {
     scene_ = std::make_unique<sdl::SceneRenderer>(target_.renderer(), desktop::gameLook());
   }
   std::vector<uint32_t> frame() {
-    scene_->draw(*stage_, false);
+    scene_->draw(*stage_);
     return target_.pixels();
   }
   // The largest difference of a colour channel between two frames, within a stage box.
@@ -82,7 +82,7 @@ TEST_F(StillPictureTest, AChangedLookShowsOnTheNextFrame) {
   EXPECT_GT(largestDifference(before, after, 1100, 100, 1160, 180), 60);
   // ... and looks as it would have been drawn afresh.
   sdl::SceneRenderer fresh(target_.renderer(), desktop::gameLook());
-  fresh.draw(*stage_, false);
+  fresh.draw(*stage_);
   EXPECT_LE(largestDifference(after, target_.pixels(), 1080, 80, 1180, 200), 12);
 }
 

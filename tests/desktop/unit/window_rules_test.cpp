@@ -123,19 +123,21 @@ TEST(Redraw, APictureThatMovesWithTheTimeIsDueAtItsNextLookOnly) {
   EXPECT_TRUE(std::isinf(nextLookAt(3.0, NAN)));
 }
 
-TEST(StageFitting, TheStageFillsOneSideCentredAndTheBarsCoverTheRestExactly) {
+// The banner's band takes the top rows across the whole width; the stage fits under it.
+TEST(StageFitting, TheStageFillsOneSideUnderTheBannersBandAndTheBarsCoverTheRestExactly) {
   const struct {
     int w, h;
     SDL_Rect stage;
+    int band;
   } cases[] = {
-      {1600, 900, {0, 0, 1600, 900}},      // the stage's own size: no bars
-      {1280, 720, {0, 0, 1280, 720}},      // the window's first size
-      {1920, 1200, {0, 60, 1920, 1080}},   // a taller screen: bars above and below
-      {2560, 1080, {320, 0, 1920, 1080}},  // a wider one: bars left and right
-      {1000, 800, {0, 119, 1000, 562}},    // 562.5 rows: the half-covered one goes to a bar
-      {480, 270, {0, 0, 480, 270}},        // the smallest window
-      {1, 1, {0, 0, 1, 1}},
-      {0, 0, {0, 0, 1, 1}},  // a window of no size yet draws as if of one pixel
+      {1600, 900, {42, 47, 1516, 853}, 47},     // the stage's own size: the band takes its share
+      {1280, 720, {34, 38, 1212, 682}, 38},     // the window's first size
+      {1920, 1200, {0, 90, 1920, 1080}, 60},    // a taller screen: the band, bars above and below
+      {2560, 1080, {371, 57, 1818, 1023}, 57},  // a wider one: bars left and right
+      {1000, 800, {0, 134, 1000, 562}, 31},     // 562.5 rows: the half-covered one goes to a bar
+      {480, 270, {12, 14, 455, 256}, 14},       // the smallest window
+      {1, 1, {0, 0, 1, 1}, 0},
+      {0, 0, {0, 0, 1, 1}, 0},  // a window of no size yet draws as if of one pixel
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
@@ -144,14 +146,18 @@ TEST(StageFitting, TheStageFillsOneSideCentredAndTheBarsCoverTheRestExactly) {
     EXPECT_EQ(fit.stage.y, c.stage.y);
     EXPECT_EQ(fit.stage.w, c.stage.w);
     EXPECT_EQ(fit.stage.h, c.stage.h);
-    // Stage and bars tile the output: every pixel belongs to exactly one of them.
+    EXPECT_EQ(fit.band.h, c.band);
+    // Stage, band and bars tile the output: every pixel belongs to exactly one of them.
     const int w = std::max(c.w, 1), h = std::max(c.h, 1);
-    long long covered = static_cast<long long>(fit.stage.w) * fit.stage.h;
+    EXPECT_EQ(fit.band.w, w);
+    long long covered =
+        static_cast<long long>(fit.stage.w) * fit.stage.h + static_cast<long long>(fit.band.w) * fit.band.h;
     for (const SDL_Rect& bar : fit.bars) {
       ASSERT_GE(bar.w, 0);
       ASSERT_GE(bar.h, 0);
       SDL_Rect overlap;
       EXPECT_FALSE(bar.w > 0 && bar.h > 0 && SDL_IntersectRect(&bar, &fit.stage, &overlap));
+      EXPECT_FALSE(bar.w > 0 && bar.h > 0 && fit.band.h > 0 && SDL_IntersectRect(&bar, &fit.band, &overlap));
       covered += static_cast<long long>(bar.w) * bar.h;
     }
     EXPECT_EQ(covered, static_cast<long long>(w) * h);
@@ -185,7 +191,7 @@ TEST(StageFitting, TheDrawingOfTheStageCoversEveryPixelOfItsRect) {
       const StageFit fit = fitStage(w, h);
       SDL_RenderSetViewport(renderer, &fit.stage);
       SDL_RenderSetScale(renderer, fit.scale, fit.scale);
-      scene.draw(stage, false);
+      scene.draw(stage);
       SDL_RenderFlush(renderer);
       int stale = 0;
       const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
