@@ -46,6 +46,12 @@ class TargetKept {
 
 }  // namespace
 
+// A picture hides what is drawn under it once it has looked the same in the same place for a
+// second of drawings: one that changes often (a clock's hand) would have drawings done twice.
+constexpr int kSteadyCover = 24;
+// A backdrop is cut round the pictures over it into no more pieces than about this.
+constexpr size_t kMostPieces = 48;
+
 void SceneRenderer::drawBackdrop(const Subject& s) {
   // Opaque: kept in the format of what it is copied onto, a plain copy of its rows.
   const Uint32 format = SDL_GetRenderTarget(renderer_) ? Uint32(SDL_PIXELFORMAT_ARGB8888) : targetFormat_;
@@ -104,7 +110,36 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   SDL_SetTextureBlendMode(it->texture, a >= 0.999 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(it->texture, uint8_t(std::clamp(a, 0.0, 1.0) * 255));
   const SDL_Rect dst = devicePixels(s.x, s.y, s.w, s.h);
-  copyToDevice(it->texture, nullptr, dst);
+  if (!hiding_ || a < 0.999) {
+    copyToDevice(it->texture, nullptr, dst);
+    return;
+  }
+  // Opaque under everything: what the steady opaque pictures over it hide is left out.
+  pieces_.assign(1, dst);
+  for (const Cover& c : lastCovers_) {
+    if (c.order <= order_ || c.steadyFor < kSteadyCover || pieces_.size() > kMostPieces) continue;
+    bool used = false;
+    for (size_t i = pieces_.size(); i-- > 0;) {
+      SDL_Rect under;
+      const SDL_Rect piece = pieces_[i];
+      if (!SDL_IntersectRect(&piece, &c.core, &under)) continue;
+      used = true;
+      pieces_[i] = pieces_.back();
+      pieces_.pop_back();
+      const int bottom = piece.y + piece.h, right = piece.x + piece.w;
+      if (under.y > piece.y) pieces_.push_back({piece.x, piece.y, piece.w, under.y - piece.y});
+      if (under.y + under.h < bottom)
+        pieces_.push_back({piece.x, under.y + under.h, piece.w, bottom - under.y - under.h});
+      if (under.x > piece.x) pieces_.push_back({piece.x, under.y, under.x - piece.x, under.h});
+      if (under.x + under.w < right)
+        pieces_.push_back({under.x + under.w, under.y, right - under.x - under.w, under.h});
+    }
+    if (used) assumed_.push_back({c.core, order_});
+  }
+  for (const SDL_Rect& piece : pieces_) {
+    const SDL_Rect from{piece.x - dst.x, piece.y - dst.y, piece.w, piece.h};
+    copyToDevice(it->texture, &from, piece);
+  }
 }
 
 SDL_Rect SceneRenderer::devicePixels(float x, float y, float w, float h) const {
@@ -147,8 +182,22 @@ static StillPlace stillPlace(const Subject& s, float scale) {
 
 bool SceneRenderer::drawStill(const Subject& s) {
   if (!look_.still(s)) return false;
-  const bool byFrame = look_.followsFrame(s);
   const StillPlace place = stillPlace(s, scale_);
+  // Drawn again in the same frame, each picture is drawn as the first time (a picture seen for
+  // the second time is kept on its first drawing only).
+  if (replaying_) {
+    const Still* copied = replayAt_ < copied_.size() ? copied_[replayAt_] : nullptr;
+    ++replayAt_;
+    if (copied) copyStill(*copied, place.x, place.y, true);
+    return copied != nullptr;
+  }
+  const Still* copied = copyKept(s, place);
+  copied_.push_back(copied);
+  return copied != nullptr;
+}
+
+const SceneRenderer::Still* SceneRenderer::copyKept(const Subject& s, const StillPlace& place) {
+  const bool byFrame = look_.followsFrame(s);
   key_.clear().add(s.picture).add(s.layer).add(s.w, 10).add(s.h, 10).add(s.color).add(s.fontSize, 10);
   key_.add(byFrame ? s.frame : 0).add(byFrame ? s.frames : 0).add(byFrame && s.playing).add(s.hovered).add(s.held);
   key_.add(s.freeX - s.x, 10).add(s.freeY - s.y, 10).add(s.freeW, 10).add(s.freeH, 10).add(scale_, 1000);
@@ -161,13 +210,13 @@ bool SceneRenderer::drawStill(const Subject& s) {
     seen.lastUsed = frame_;
     seen.timed = look_.shownSeconds(s) != 0;
     stills_.emplace(key_.bytes(), std::move(seen));
-    return false;
+    return nullptr;
   }
   Still& still = it->second;
   if (!still.texture) {
     bool seenLastFrame = still.lastUsed + 1 >= frame_;
     still.lastUsed = frame_;
-    if (!seenLastFrame) return false;
+    if (!seenLastFrame) return nullptr;
     const int tw = int(std::ceil(s.w * scale_ + place.fracX)) + 2 * place.margin;
     const int th = int(std::ceil(s.h * scale_ + place.fracY)) + 2 * place.margin;
     Subject at = s;
@@ -177,16 +226,12 @@ bool SceneRenderer::drawStill(const Subject& s) {
     at.freeY = s.freeY - s.y + at.y;
     if (!makeTexture(
             tw, th, [this, &at](Canvas& cv) { look_.draw(cv, at); }, still))
-      return false;
+      return nullptr;
   }
   still.lastUsed = frame_;
   copyStill(still, place.x, place.y, true);
-  return true;
+  return &still;
 }
-
-// A picture hides what is drawn under it once it has looked the same in the same place for a
-// second of drawings: one that changes often (a clock's hand) would have drawings done twice.
-constexpr int kSteadyCover = 24;
 
 // Whether a holds all of b.
 static bool holds(const SDL_Rect& a, const SDL_Rect& b) {
@@ -630,11 +675,15 @@ void SceneRenderer::draw(const Stage& stage) {
   useScale(std::max(0.25f, std::min(sx, sy)));
   ++frame_;
   hiding_ = hidingAllowed_ && !screenshotting_;
+  copied_.clear();
   drawStage(stage);
   if (hiding_ && !coversCameAgain()) {
     // A picture that hid another last time is gone or moved: drawn again, every part of each.
     hiding_ = false;
+    replaying_ = true;
+    replayAt_ = 0;
     drawStage(stage);
+    replaying_ = false;
   }
   hiding_ = false;
   if (!screenshotting_) lastCovers_.swap(covers_);

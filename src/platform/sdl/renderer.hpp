@@ -17,6 +17,8 @@
 
 namespace ff::sdl {
 
+struct StillPlace;
+
 class SceneRenderer final : private StampBook {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.
@@ -100,6 +102,9 @@ class SceneRenderer final : private StampBook {
     SDL_Rect core;
     int order;  // the left-out picture's
   };
+  // The kept picture copied for s (made on its second drawing running), or null when s is to be
+  // drawn from its shapes.
+  const Still* copyKept(const Subject& s, const StillPlace& place);
   const Cover* coverOver(const SDL_Rect& box) const;
   bool coversCameAgain() const;
   void drawStage(const Stage& stage);
@@ -129,8 +134,12 @@ class SceneRenderer final : private StampBook {
   std::vector<Backdrop> backdrops_;
   std::vector<Cover> covers_, lastCovers_;  // this drawing's and the last one's, in order
   std::vector<Hidden> assumed_;
-  int order_ = 0;        // pictures so far in this drawing
-  bool hiding_ = false;  // parts under the last drawing's covers are left out
+  std::vector<SDL_Rect> pieces_;
+  std::vector<const Still*> copied_;  // what each still picture of this drawing was copied from
+  size_t replayAt_ = 0;
+  bool replaying_ = false;  // of a backdrop, round the covers over it
+  int order_ = 0;           // pictures so far in this drawing
+  bool hiding_ = false;     // parts under the last drawing's covers are left out
   bool hidingAllowed_ = true;
   uint64_t textures_ = 0;
   float scale_ = 1;
