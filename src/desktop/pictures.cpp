@@ -122,6 +122,9 @@ double lookStepSeconds(const Subject& s) {
 }
 
 bool pictureFollowsFrame(const Subject& s) {
+  // A pond of fish tells its bags by the frame in what swims alone: its ground is the same on
+  // every frame, kept once.
+  if (s.picture == pic::kPondFish && s.layer == Layer::Ground) return false;
   for (const char* name : {pic::kPondFish, pic::kTruck, pic::kExcavator, pic::kSplash, pic::kDial, pic::kClock,
                            pic::kGauge, pic::kOutcome, pic::kMood})
     if (s.picture == name) return true;

@@ -46,6 +46,12 @@ class TargetKept {
 
 }  // namespace
 
+// A picture hides what is drawn under it once it has looked the same in the same place for a
+// second of drawings: one that changes often (a clock's hand) would have drawings done twice.
+constexpr int kSteadyCover = 24;
+// A backdrop is cut round the pictures over it into no more pieces than about this.
+constexpr size_t kMostPieces = 48;
+
 void SceneRenderer::drawBackdrop(const Subject& s) {
   // Opaque: kept in the format of what it is copied onto, a plain copy of its rows.
   const Uint32 format = SDL_GetRenderTarget(renderer_) ? Uint32(SDL_PIXELFORMAT_ARGB8888) : targetFormat_;
@@ -104,7 +110,36 @@ void SceneRenderer::drawBackdrop(const Subject& s) {
   SDL_SetTextureBlendMode(it->texture, a >= 0.999 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(it->texture, uint8_t(std::clamp(a, 0.0, 1.0) * 255));
   const SDL_Rect dst = devicePixels(s.x, s.y, s.w, s.h);
-  copyToDevice(it->texture, nullptr, dst);
+  if (!hiding_ || a < 0.999) {
+    copyToDevice(it->texture, nullptr, dst);
+    return;
+  }
+  // Opaque under everything: what the steady opaque pictures over it hide is left out.
+  pieces_.assign(1, dst);
+  for (const Cover& c : lastCovers_) {
+    if (c.order <= order_ || c.steadyFor < kSteadyCover || pieces_.size() > kMostPieces) continue;
+    bool used = false;
+    for (size_t i = pieces_.size(); i-- > 0;) {
+      SDL_Rect under;
+      const SDL_Rect piece = pieces_[i];
+      if (!SDL_IntersectRect(&piece, &c.core, &under)) continue;
+      used = true;
+      pieces_[i] = pieces_.back();
+      pieces_.pop_back();
+      const int bottom = piece.y + piece.h, right = piece.x + piece.w;
+      if (under.y > piece.y) pieces_.push_back({piece.x, piece.y, piece.w, under.y - piece.y});
+      if (under.y + under.h < bottom)
+        pieces_.push_back({piece.x, under.y + under.h, piece.w, bottom - under.y - under.h});
+      if (under.x > piece.x) pieces_.push_back({piece.x, under.y, under.x - piece.x, under.h});
+      if (under.x + under.w < right)
+        pieces_.push_back({under.x + under.w, under.y, right - under.x - under.w, under.h});
+    }
+    if (used) assumed_.push_back({c.core, order_});
+  }
+  for (const SDL_Rect& piece : pieces_) {
+    const SDL_Rect from{piece.x - dst.x, piece.y - dst.y, piece.w, piece.h};
+    copyToDevice(it->texture, &from, piece);
+  }
 }
 
 SDL_Rect SceneRenderer::devicePixels(float x, float y, float w, float h) const {
@@ -147,8 +182,22 @@ static StillPlace stillPlace(const Subject& s, float scale) {
 
 bool SceneRenderer::drawStill(const Subject& s) {
   if (!look_.still(s)) return false;
-  const bool byFrame = look_.followsFrame(s);
   const StillPlace place = stillPlace(s, scale_);
+  // Drawn again in the same frame, each picture is drawn as the first time (a picture seen for
+  // the second time is kept on its first drawing only).
+  if (replaying_) {
+    const Still* copied = replayAt_ < copied_.size() ? copied_[replayAt_] : nullptr;
+    ++replayAt_;
+    if (copied) copyStill(*copied, place.x, place.y, true);
+    return copied != nullptr;
+  }
+  const Still* copied = copyKept(s, place);
+  copied_.push_back(copied);
+  return copied != nullptr;
+}
+
+const SceneRenderer::Still* SceneRenderer::copyKept(const Subject& s, const StillPlace& place) {
+  const bool byFrame = look_.followsFrame(s);
   key_.clear().add(s.picture).add(s.layer).add(s.w, 10).add(s.h, 10).add(s.color).add(s.fontSize, 10);
   key_.add(byFrame ? s.frame : 0).add(byFrame ? s.frames : 0).add(byFrame && s.playing).add(s.hovered).add(s.held);
   key_.add(s.freeX - s.x, 10).add(s.freeY - s.y, 10).add(s.freeW, 10).add(s.freeH, 10).add(scale_, 1000);
@@ -159,14 +208,15 @@ bool SceneRenderer::drawStill(const Subject& s) {
     ++made_;
     Still seen;
     seen.lastUsed = frame_;
+    seen.timed = look_.shownSeconds(s) != 0;
     stills_.emplace(key_.bytes(), std::move(seen));
-    return false;
+    return nullptr;
   }
   Still& still = it->second;
   if (!still.texture) {
     bool seenLastFrame = still.lastUsed + 1 >= frame_;
     still.lastUsed = frame_;
-    if (!seenLastFrame) return false;
+    if (!seenLastFrame) return nullptr;
     const int tw = int(std::ceil(s.w * scale_ + place.fracX)) + 2 * place.margin;
     const int th = int(std::ceil(s.h * scale_ + place.fracY)) + 2 * place.margin;
     Subject at = s;
@@ -176,32 +226,77 @@ bool SceneRenderer::drawStill(const Subject& s) {
     at.freeY = s.freeY - s.y + at.y;
     if (!makeTexture(
             tw, th, [this, &at](Canvas& cv) { look_.draw(cv, at); }, still))
-      return false;
+      return nullptr;
   }
   still.lastUsed = frame_;
-  copyStill(still, place.x, place.y);
-  return true;
+  copyStill(still, place.x, place.y, true);
+  return &still;
 }
 
-void SceneRenderer::copyStill(const Still& still, int deviceX, int deviceY) {
+// Whether a holds all of b.
+static bool holds(const SDL_Rect& a, const SDL_Rect& b) {
+  return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+const SceneRenderer::Cover* SceneRenderer::coverOver(const SDL_Rect& box) const {
+  for (const Cover& c : lastCovers_)
+    if (c.order > order_ && c.steadyFor >= kSteadyCover && SDL_HasIntersection(&c.core, &box)) return &c;
+  return nullptr;
+}
+
+void SceneRenderer::copyStill(const Still& still, int deviceX, int deviceY, bool mayCover) {
   const uint8_t alpha = uint8_t(std::clamp(paint_.opacity(), 0.0, 1.0) * 255 + 0.5);
   SDL_SetTextureAlphaMod(still.texture, alpha);
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_RenderSetScale(renderer_, 1, 1);  // whole device pixels: see copyToDevice
+  const SDL_Point at{deviceX + still.origin.x, deviceY + still.origin.y};
+  // A part that an opaque picture drawn later in the last drawing hid (steady in its place) is
+  // left out where it lies under it; the drawing checks at its end that such a picture came
+  // again over it, and draws everything again if none did.
+  const Cover* cover = nullptr;
+  if (hiding_) {
+    const SDL_Rect box{at.x, at.y, still.width, still.height};
+    cover = coverOver(box);
+    if (cover) assumed_.push_back({cover->core, order_});
+  }
   for (const StillPart& part : still.parts) {
-    const SDL_Rect dst{deviceX + still.origin.x + part.rect.x, deviceY + still.origin.y + part.rect.y, part.rect.w,
-                       part.rect.h};
+    const SDL_Rect dst{at.x + part.rect.x, at.y + part.rect.y, part.rect.w, part.rect.h};
     const bool opaque = part.opaque && alpha == 255;
-    if (opaque && still.solid) {
-      const SDL_Rect from{part.rect.x - still.solidAt.x, part.rect.y - still.solidAt.y, part.rect.w, part.rect.h};
-      SDL_RenderCopy(renderer_, still.solid, &from, &dst);
+    SDL_SetTextureBlendMode(still.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    auto copy = [&](const SDL_Rect& to) {
+      const SDL_Rect from{to.x - at.x, to.y - at.y, to.w, to.h};
+      SDL_RenderCopy(renderer_, still.texture, &from, &to);
+    };
+    SDL_Rect under;
+    if (!cover || !SDL_IntersectRect(&dst, &cover->core, &under)) {
+      copy(dst);
       continue;
     }
-    SDL_SetTextureBlendMode(still.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, still.texture, &part.rect, &dst);
+    if (holds(cover->core, dst)) continue;
+    // What lies outside the cover: the bands above and below it, and beside it between them.
+    const int bottom = dst.y + dst.h, right = dst.x + dst.w;
+    if (under.y > dst.y) copy(SDL_Rect{dst.x, dst.y, dst.w, under.y - dst.y});
+    if (under.y + under.h < bottom) copy(SDL_Rect{dst.x, under.y + under.h, dst.w, bottom - under.y - under.h});
+    if (under.x > dst.x) copy(SDL_Rect{dst.x, under.y, under.x - dst.x, under.h});
+    if (under.x + under.w < right) copy(SDL_Rect{under.x + under.w, under.y, right - under.x - under.w, under.h});
   }
   SDL_RenderSetScale(renderer_, sx, sy);
+  if (mayCover && alpha == 255 && still.core.w > 0 && still.core.h > 0 && !screenshotting_) {
+    const SDL_Rect core{at.x + still.core.x, at.y + still.core.y, still.core.w, still.core.h};
+    int steadyFor = 0;
+    for (const Cover& c : lastCovers_)
+      if (c.id == still.id && SDL_RectEquals(&c.core, &core)) steadyFor = std::min(c.steadyFor + 1, kSteadyCover);
+    covers_.push_back({still.id, core, order_, steadyFor});
+  }
+}
+
+// Whether every picture that a part was left out under came again, later in this drawing.
+bool SceneRenderer::coversCameAgain() const {
+  return std::all_of(assumed_.begin(), assumed_.end(), [this](const Hidden& h) {
+    return std::any_of(covers_.begin(), covers_.end(),
+                       [&h](const Cover& c) { return c.order > h.order && holds(c.core, h.core); });
+  });
 }
 
 void SceneRenderer::stamp(const StampKey& key, float x, float y, float w, float h, ShapeDrawing draw) {
@@ -221,13 +316,52 @@ void SceneRenderer::stamp(const StampKey& key, float x, float y, float w, float 
   }
   still.lastUsed = frame_;
   drawnBoxes_.push_back(devicePixels(x, y, w, h));
-  copyStill(still, int(std::lround(x * scale_)) - margin, int(std::lround(y * scale_)) - margin);
+  copyStill(still, int(std::lround(x * scale_)) - margin, int(std::lround(y * scale_)) - margin, false);
 }
 
 // The box spanning `span` (left, top, right, bottom) and the rectangle r, in the same terms.
 static SDL_Rect spanned(const SDL_Rect& span, const SDL_Rect& r) {
   return SDL_Rect{std::min(span.x, r.x), std::min(span.y, r.y), std::max(span.w, r.x + r.w),
                   std::max(span.h, r.y + r.h)};
+}
+
+// The largest rectangle of whole tiles that are opaque throughout (device pixels of the texture
+// drawn; empty for none): what the picture hides of anything drawn under it.
+static SDL_Rect opaqueCore(const std::vector<Uint32>& pixels, int tw, int th, int tile) {
+  const int cols = tw / tile, rows = th / tile;  // whole tiles only
+  std::vector<int> height(size_t(std::max(cols, 0)), 0);
+  SDL_Rect best{0, 0, 0, 0};
+  long bestArea = 0;
+  std::vector<int> stack;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      bool opaque = true;
+      for (int y = r * tile; y < (r + 1) * tile && opaque; ++y)
+        for (int x = c * tile; x < (c + 1) * tile; ++x)
+          if ((pixels[size_t(y) * size_t(tw) + size_t(x)] >> 24) != 255) {
+            opaque = false;
+            break;
+          }
+      height[size_t(c)] = opaque ? height[size_t(c)] + 1 : 0;
+    }
+    // The largest rectangle under the histogram of opaque runs ending on this row.
+    stack.clear();
+    for (int c = 0; c <= cols; ++c) {
+      const int h = c < cols ? height[size_t(c)] : 0;
+      while (!stack.empty() && height[size_t(stack.back())] >= h) {
+        const int top = height[size_t(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const long area = long(top) * (c - left);
+        if (area > bestArea) {
+          bestArea = area;
+          best = SDL_Rect{left * tile, (r + 1 - top) * tile, (c - left) * tile, top * tile};
+        }
+      }
+      stack.push_back(c);
+    }
+  }
+  return best;
 }
 
 bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still) {
@@ -259,11 +393,16 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
     return false;
   }
   // Tiles that are empty are left out of every copy; tiles that are opaque throughout are
-  // copied without blending (an outline's middle or a panel's inside costs next to nothing).
-  constexpr int kTile = 16;
+  // copied without blending (an outline's middle or a panel's inside costs next to nothing), so
+  // that only the tiles that hold a see-through pixel are blended. Runs of a row of tiles are
+  // merged, and a run just under one of the same place and kind makes it taller.
+  constexpr int kTile = 8;
   still.parts.clear();
+  size_t rowBegin = 0;  // the first part that reaches the tile row above
   for (int ty = 0; ty < th; ty += kTile) {
     const int h = std::min(kTile, th - ty);
+    const size_t above = rowBegin, aboveEnd = still.parts.size();
+    rowBegin = aboveEnd;
     for (int tx = 0; tx < tw; tx += kTile) {
       const int w = std::min(kTile, tw - tx);
       bool any = false, opaque = true;
@@ -281,13 +420,36 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
               (kept << 24) | (straight((px >> 16) & 255) << 16) | (straight((px >> 8) & 255) << 8) | straight(px & 255);
         }
       if (!any) continue;
-      StillPart* last = still.parts.empty() ? nullptr : &still.parts.back();
-      if (last && last->opaque == opaque && last->rect.y == ty && last->rect.x + last->rect.w == tx)
+      StillPart* last = still.parts.size() > rowBegin ? &still.parts.back() : nullptr;
+      if (last && last->opaque == opaque && last->rect.x + last->rect.w == tx)
         last->rect.w += w;
       else
         still.parts.push_back({SDL_Rect{tx, ty, w, h}, opaque});
     }
+    // Each finished run of this row that matches a run of the row above joins it.
+    for (size_t i = rowBegin; i < still.parts.size();) {
+      const StillPart run = still.parts[i];
+      auto same = std::find_if(still.parts.begin() + long(above), still.parts.begin() + long(aboveEnd),
+                               [&](const StillPart& p) {
+                                 return p.rect.y + p.rect.h == ty && p.rect.x == run.rect.x && p.rect.w == run.rect.w &&
+                                        p.opaque == run.opaque;
+                               });
+      if (same == still.parts.begin() + long(aboveEnd)) {
+        ++i;
+        continue;
+      }
+      same->rect.h += run.rect.h;
+      still.parts.erase(still.parts.begin() + long(i));
+    }
+    // The parts that end above this row are done: only the ones reaching it stay to be grown.
+    auto reaching = std::stable_partition(still.parts.begin() + long(above), still.parts.end(),
+                                          [&](const StillPart& p) { return p.rect.y + p.rect.h < ty + h; });
+    rowBegin = size_t(reaching - still.parts.begin());
   }
+  // The blended parts first and the opaque ones after: the copies change the texture's way of
+  // blending once, not at every part (each change has SDL work out its copying anew).
+  std::stable_partition(still.parts.begin(), still.parts.end(), [](const StillPart& p) { return !p.opaque; });
+  still.core = opaqueCore(pixels, tw, th, kTile);
   // Kept only as large as the box round what was drawn: the room left round a picture for its
   // shadows is mostly empty.
   SDL_Rect all{tw, th, 0, 0};  // left, top, right, bottom while gathered
@@ -299,6 +461,8 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
       SDL_DestroyTexture(texture);
       texture = trimmed;
       still.origin = SDL_Point{all.x, all.y};
+      still.core.x -= all.x;
+      still.core.y -= all.y;
       for (StillPart& part : still.parts) {
         part.rect.x -= all.x;
         part.rect.y -= all.y;
@@ -308,29 +472,8 @@ bool SceneRenderer::makeTexture(int tw, int th, const std::function<void(Canvas&
   const Uint32* kept = pixels.data() + size_t(still.origin.y) * size_t(tw) + size_t(still.origin.x);
   SDL_UpdateTexture(texture, nullptr, kept, tw * 4);
   still.texture = texture;
-  // Onto a window of 32-bit pixels without opacity, the opaque parts are copied from a copy in
-  // its own format: row by row, where the ARGB texture would have each pixel converted. Kept
-  // only where they are a good share of the picture (a pond's banks, a panel's inside), and
-  // only as large as the box round them.
-  long solidArea = 0, area = 0;
-  SDL_Rect box{tw, th, 0, 0};
-  for (const StillPart& part : still.parts) {
-    area += long(part.rect.w) * part.rect.h;
-    if (!part.opaque) continue;
-    solidArea += long(part.rect.w) * part.rect.h;
-    box = spanned(box, part.rect);
-  }
-  if (targetFormat_ == SDL_PIXELFORMAT_RGB888 && !SDL_GetRenderTarget(renderer_) && solidArea * 2 >= area &&
-      solidArea > 0) {
-    still.solidAt = SDL_Rect{box.x, box.y, box.w - box.x, box.h - box.y};
-    still.solid = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, still.solidAt.w,
-                                    still.solidAt.h);
-    if (still.solid) {
-      // The same bytes: X where A was.
-      SDL_UpdateTexture(still.solid, nullptr, kept + size_t(box.y) * size_t(tw) + size_t(box.x), tw * 4);
-      SDL_SetTextureBlendMode(still.solid, SDL_BLENDMODE_NONE);
-    }
-  }
+  SDL_QueryTexture(texture, nullptr, nullptr, &still.width, &still.height);
+  still.id = ++textures_;
   return true;
 }
 
@@ -344,11 +487,11 @@ void SceneRenderer::drawOverGround(const Subject& s) {
   look_.draw(cv, part);
 }
 
-// Pictures not shown for ten seconds are let go (a ripple's steps come round every three).
+// Pictures not shown for ten seconds are let go (a ripple's steps come round every three), and
+// at once one whose look follows the time.
 void SceneRenderer::destroy(Still& still) {
   if (still.texture) SDL_DestroyTexture(still.texture);
-  if (still.solid) SDL_DestroyTexture(still.solid);
-  still.texture = still.solid = nullptr;
+  still.texture = nullptr;
 }
 
 void SceneRenderer::dropAll() {
@@ -357,12 +500,15 @@ void SceneRenderer::dropAll() {
   for (Backdrop& b : backdrops_)
     if (b.texture) SDL_DestroyTexture(b.texture);
   backdrops_.clear();
+  covers_.clear();
+  lastCovers_.clear();
   text_.dropAll();
 }
 
 void SceneRenderer::dropUnusedStills() {
   for (auto it = stills_.begin(); it != stills_.end();) {
-    if (it->second.lastUsed + 240 < frame_) {
+    // One that takes its look from the time (a clock's hands) never shows again once passed.
+    if (it->second.lastUsed + (it->second.timed ? 0 : 240) < frame_) {
       destroy(it->second);
       it = stills_.erase(it);
     } else {
@@ -462,6 +608,7 @@ void SceneRenderer::drawClip(const Clip& c, float originX, float originY, double
       nextLook_ = std::min(nextLook_, sdl::nextLookAt(seconds, step));
     Canvas cv{paint_, text_};
     paint_.setOpacity(a);
+    ++order_;  // a picture's stamps and its field come with it, after its ground
     if (!s.picture.empty() && look.hasBox()) drawnBoxes_.push_back(devicePixels(s.x, s.y, s.w, s.h));
     if (look_.backdrop(s.picture) && look.hasBox())
       drawBackdrop(s);
@@ -493,6 +640,7 @@ void SceneRenderer::drawMark(const Focus& focus, float parentX, float parentY, d
   s.y += parentY;
   s.caption = focus.markCaption;
   paint_.setOpacity(alpha);
+  ++order_;
   if (!drawStill(s)) {
     Canvas cv{paint_, text_};
     look_.draw(cv, s);
@@ -526,6 +674,33 @@ void SceneRenderer::draw(const Stage& stage) {
   SDL_RenderGetScale(renderer_, &sx, &sy);
   useScale(std::max(0.25f, std::min(sx, sy)));
   ++frame_;
+  hiding_ = hidingAllowed_ && !screenshotting_;
+  copied_.clear();
+  drawStage(stage);
+  if (hiding_ && !coversCameAgain()) {
+    // A picture that hid another last time is gone or moved: drawn again, every part of each.
+    hiding_ = false;
+    replaying_ = true;
+    replayAt_ = 0;
+    drawStage(stage);
+    replaying_ = false;
+  }
+  hiding_ = false;
+  if (!screenshotting_) lastCovers_.swap(covers_);
+  // Backdrops that this drawing did not show are let go: each is a whole stage of pixels.
+  std::erase_if(backdrops_, [this](const Backdrop& b) {
+    if (b.lastUsed == frame_) return false;
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    return true;
+  });
+  text_.endFrame();
+  dropUnusedStills();
+}
+
+void SceneRenderer::drawStage(const Stage& stage) {
+  order_ = 0;
+  covers_.clear();
+  assumed_.clear();
   // Every stage pixel is filled once: by the last backdrop that hides the whole stage, or by
   // the sky colour where none does; what a backdrop hides is not drawn at all.
   dragged_ = stage.launched() ? stage.dragged() : nullptr;
@@ -545,8 +720,6 @@ void SceneRenderer::draw(const Stage& stage) {
     drawClip(stage.root(), 0, 0, 1.0, seconds);
     drawDragged(stage, seconds);
   }
-  text_.endFrame();
-  dropUnusedStills();
 }
 
 void SceneRenderer::drawWindow(const Stage& stage, bool banner, int outputW, int outputH) {

@@ -17,6 +17,8 @@
 
 namespace ff::sdl {
 
+struct StillPlace;
+
 class SceneRenderer final : private StampBook {
  public:
   // Without fonts (a machine without DejaVu Sans) everything but the words is drawn.
@@ -46,6 +48,9 @@ class SceneRenderer final : private StampBook {
   // The pixel format of what it draws into (the window's surface for SDL's software renderer):
   // opaque pictures are kept in it, so that copying one is a plain copy of its rows.
   void setTargetFormat(Uint32 format) { targetFormat_ = format; }
+  // Whether the parts of a picture that an opaque one drawn over it hides in the same place
+  // drawing after drawing are left out (on unless turned off; never in a screenshot).
+  void leaveOutHidden(bool on) { hidingAllowed_ = on; }
   // The button under the pointer, drawn lit (or pushed while the mouse is held); null for none.
   void setPointer(const Clip* hovered, bool held) {
     hovered_ = hovered;
@@ -77,15 +82,36 @@ class SceneRenderer final : private StampBook {
   };
   struct Still {
     SDL_Texture* texture = nullptr;  // null while only seen once
-    SDL_Texture* solid = nullptr;    // its opaque parts in the window's format, when worth it
-    SDL_Rect solidAt{0, 0, 0, 0};    // where that copy lies in the texture
     std::vector<StillPart> parts;    // the tiles with something drawn, runs of a row merged
     SDL_Point origin{0, 0};          // where the texture's corner lies in the picture drawn
+    int width = 0, height = 0;       // the texture's size
+    SDL_Rect core{0, 0, 0, 0};       // the largest opaque rectangle, in the texture
+    uint64_t id = 0;                 // told apart from every texture made before
+    bool timed = false;              // its look follows the time: never the same again once passed
     uint64_t lastUsed = 0;
   };
+  // An opaque picture's core where a drawing copied it, and its place in the drawing's order.
+  struct Cover {
+    uint64_t id;
+    SDL_Rect core;  // device pixels
+    int order;
+    int steadyFor;  // drawings running that had it the same at the same place (up to a limit)
+  };
+  // A picture partly left out under a cover that the drawing expects to come later.
+  struct Hidden {
+    SDL_Rect core;
+    int order;  // the left-out picture's
+  };
+  // The kept picture copied for s (made on its second drawing running), or null when s is to be
+  // drawn from its shapes.
+  const Still* copyKept(const Subject& s, const StillPlace& place);
+  const Cover* coverOver(const SDL_Rect& box) const;
+  bool coversCameAgain() const;
+  void drawStage(const Stage& stage);
   // Draws into a new texture of tw x th device pixels (draw gets the stage units' scale set).
   bool makeTexture(int tw, int th, const std::function<void(Canvas&)>& draw, Still& still);
-  void copyStill(const Still& still, int deviceX, int deviceY);
+  // mayCover: a picture in its place that may hide what is drawn under it (not a stamp).
+  void copyStill(const Still& still, int deviceX, int deviceY, bool mayCover);
   // A box in stage units as whole device pixels, and a copy onto exactly such pixels.
   SDL_Rect devicePixels(float x, float y, float w, float h) const;
   void copyToDevice(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to);
@@ -106,6 +132,16 @@ class SceneRenderer final : private StampBook {
   const Clip* hovered_ = nullptr;
   bool held_ = false;
   std::vector<Backdrop> backdrops_;
+  std::vector<Cover> covers_, lastCovers_;  // this drawing's and the last one's, in order
+  std::vector<Hidden> assumed_;
+  std::vector<SDL_Rect> pieces_;
+  std::vector<const Still*> copied_;  // what each still picture of this drawing was copied from
+  size_t replayAt_ = 0;
+  bool replaying_ = false;  // of a backdrop, round the covers over it
+  int order_ = 0;           // pictures so far in this drawing
+  bool hiding_ = false;     // parts under the last drawing's covers are left out
+  bool hidingAllowed_ = true;
+  uint64_t textures_ = 0;
   float scale_ = 1;
   Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool screenshotting_ = false;
