@@ -57,7 +57,8 @@ TEST_F(LineBreaksTest, ANumberNeverStartsALineAfterTheWordsItFollows) {
       EXPECT_EQ(joined, text) << "at " << width;
       for (size_t i = 1; i < lines.size(); ++i) {
         if (wordsIn(lines[i - 1]) == 1) continue;
-        EXPECT_FALSE(startsWithNumber(lines[i])) << '"' << lines[i - 1] << "\" over \"" << lines[i] << "\" at " << width;
+        EXPECT_FALSE(startsWithNumber(lines[i]))
+            << '"' << lines[i - 1] << "\" over \"" << lines[i] << "\" at " << width;
       }
     }
   }

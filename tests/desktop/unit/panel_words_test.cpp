@@ -28,8 +28,8 @@ class PanelWordsTest : public sdltest::SoftwareStage {
     SoftwareStage::SetUp();
     lib_.add(KindBuilder("grass").look(Look{0, 0, 1600, 900, pictures::kPanel, 0x6A994EFF, "", 0}).build());
     ff::addTextFieldKind(lib_, "figure",
-                         {0, float(data::kResultFigureRise), float(data::kResultFigureW),
-                          float(data::kResultFigureH), pictures::kText, kCharcoal, "", 30},
+                         {0, float(data::kResultFigureRise), float(data::kResultFigureW), float(data::kResultFigureH),
+                          pictures::kText, kCharcoal, "", 30},
                          "0");
     lib_.add(KindBuilder("result")
                  .look({float(data::kResultPanelLeft), float(data::kResultPanelTop), float(data::kResultPanelW),
@@ -47,8 +47,8 @@ class PanelWordsTest : public sdltest::SoftwareStage {
 
 TEST_F(PanelWordsTest, LongFiguresStayInsideTheResultPanelClearOfItsRim) {
   if (!sdl::TextPainter(renderer_, true).ready()) GTEST_SKIP() << "no DejaVu Sans on this machine";
-  const std::pair<const char*, const char*> figures[] = {{"tscore", "10644"}, {"smoney", "-99999"},
-                                                         {"fmoney", "3003"}, {"tscore", "1520"}};
+  const std::pair<const char*, const char*> figures[] = {
+      {"tscore", "10644"}, {"smoney", "-99999"}, {"fmoney", "3003"}, {"tscore", "1520"}};
   for (const auto& [field, text] : figures) stage_->find(std::string("sukses/") + field).setText(text);
   for (const auto& [w, h] : {std::pair{1600, 900}, {1280, 720}, {960, 540}, {1920, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
