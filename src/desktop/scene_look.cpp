@@ -58,6 +58,14 @@ class GameLook final : public sdl::SceneLook {
       s.w = float(data::kSiteW) + 2 * kAround;
       s.h = float(data::kSiteH) + 2 * kAround;
       focus.markCaption = kPondSigns[open.pond - 1];
+      // The ring crosses the pond's "Max weight" badge: while the badge shows, the ring draws it
+      // again over itself, in the badge's own look.
+      if (const Clip* badge = shownTopWeightBadge(c.parent(), open.pond)) {
+        const Look& look = badge->kind().look;
+        s.title = look.caption;
+        s.color = look.color;
+        s.fontSize = look.fontSize;
+      }
     }
     return true;
   }
