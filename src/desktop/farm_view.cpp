@@ -1,5 +1,6 @@
 #include "desktop/farm_view.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,6 +209,15 @@ bool harvestReportTitle(const Clip& c) {
 bool pondEmptied(const Clip& farm, int pond) {
   const Clip& weight = farm.child(std::string(data::kFishWeight) + data::pondNames(pond).suffix);
   return !weight.isNull() && weight.number() == 0;
+}
+
+const Clip* shownTopWeightBadge(const Clip& farm, int pond) {
+  if (pond < 1 || pond > data::kMaxPonds) return nullptr;
+  static const std::array<std::string_view, data::kMaxPonds> kNames{data::pondInstance(data::kTopWeightMarker, 1),
+                                                                    data::pondInstance(data::kTopWeightMarker, 2),
+                                                                    data::pondInstance(data::kTopWeightMarker, 3)};
+  const Clip& badge = farm.child(kNames[size_t(pond - 1)]);
+  return !badge.isNull() && badge.visible() ? &badge : nullptr;
 }
 
 bool backAgainLine(const Clip& c) {

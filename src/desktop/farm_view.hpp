@@ -54,6 +54,9 @@ bool harvestReportTitle(const Clip& c);
 // Whether the pond's fish were all sold or lost: its fish weight stands at 0.
 bool pondEmptied(const Clip& farm, int pond);
 
+// The pond's "Max weight" badge on the farm while it is shown, null while it is hidden.
+const Clip* shownTopWeightBadge(const Clip& farm, int pond);
+
 // Whether c is the line that a Back dialog (quit, leave) shows once its buttons are gone.
 bool backAgainLine(const Clip& c);
 

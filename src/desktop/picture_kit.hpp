@@ -70,7 +70,9 @@ void nightSky(Canvas& cv, const Subject& s);
 void pond(Canvas& cv, const Subject& s, std::string_view kind);
 void splash(Canvas& cv, const Subject& s);
 void closedPlot(Canvas& cv, const Subject& s);  // overgrown and fenced: nothing to build here
-void pondMark(Canvas& cv, const Subject& s);    // a glowing ring round the site, its caption on the sign
+// A glowing ring round the site, its caption on the pond's sign; its title, colour and font size,
+// when it has a title, are those of the pond's "Max weight" badge, drawn again over the ring.
+void pondMark(Canvas& cv, const Subject& s);
 // A plot's wooden sign, kSignW x kSignH at (x, y); lit when a dialog serves the pond.
 void pondSign(Canvas& cv, float x, float y, std::string_view words, bool lit);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/farm_layout.hpp"
 #include "data/picture_names.hpp"
 
 namespace ff::desktop::drawing {
@@ -204,14 +205,28 @@ void closedPlot(Canvas& cv, const Subject& s) {
 
 void pondMark(Canvas& cv, const Subject& s) {
   Painter& p = cv.paint;
-  const Rgba glow = colorOr(s, kGold);
+  const Rgba glow = kGold;  // the subject's colour is the badge's
   const float cx = s.x + s.w / 2, cy = s.y + s.h / 2;
   for (int i = 3; i >= 1; --i)
     p.ring(cx, cy, s.w / 2 + float(i) * 3, s.h / 2 + float(i) * 3, 6, glow.withAlpha(0.18 * (4 - i)));
   p.ring(cx, cy, s.w / 2, s.h / 2, 5, glow);
+  const float siteX = s.x + kPondMarkAround, siteY = s.y + kPondMarkAround;
+  if (!s.title.empty()) {
+    // The pond's "Max weight" badge, where the farm shows it, over the ring that crosses it.
+    Subject badge;
+    badge.picture = pic::kMarker;
+    badge.x = siteX + float(data::kTopWeightMarkerAt.x);
+    badge.y = siteY + float(data::kTopWeightMarkerAt.y);
+    badge.w = float(data::kTopWeightMarkerW);
+    badge.h = float(data::kTopWeightMarkerH);
+    badge.color = s.color;
+    badge.caption = s.title;
+    badge.fontSize = s.fontSize;
+    marker(cv, badge);
+  }
   if (s.caption.empty()) return;
   // The caption lights up the pond's own sign: it covers nothing that the sign does not.
-  pondSign(cv, s.x + kPondMarkAround + kSignX, s.y + kPondMarkAround + kSignY, s.caption, true);
+  pondSign(cv, siteX + kSignX, siteY + kSignY, s.caption, true);
 }
 
 void pondSign(Canvas& cv, float x, float y, std::string_view caption, bool lit) {

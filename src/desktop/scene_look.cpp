@@ -1,5 +1,6 @@
 #include "desktop/scene_look.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "data/farm_layout.hpp"
@@ -11,6 +12,25 @@
 namespace ff::desktop {
 
 namespace {
+
+// How far the words of a text field on a panel keep from the panel's sides: clear of its rim.
+constexpr float kPanelWordsMargin = 12;
+
+// The words of a text field whose box reaches past its panel's sides (a result panel's figure
+// field ends at the panel's edge) are laid out in the part of the box inside the panel, less a
+// margin: a long figure is drawn smaller there, never into the rim. The field keeps its place.
+void keepOffPanelSides(const Clip& field, Subject& words) {
+  const Clip& panel = field.parent();
+  if (panel.isNull()) return;
+  const Look& around = panel.kind().look;
+  if (around.picture != pictures::kPanel || !around.hasBox()) return;
+  const float panelX = words.x - field.kind().look.ox - float(field.x()) + around.ox;
+  const float left = std::max(words.x, panelX + kPanelWordsMargin);
+  const float right = std::min(words.x + words.w, panelX + around.w - kPanelWordsMargin);
+  if (left <= words.x && right >= words.x + words.w) return;
+  words.x = left;
+  words.w = std::max(right - left, 1.0f);
+}
 
 // Each plot's sign, also the caption of the ring round the pond an open dialog serves.
 constexpr const char* kPondSigns[] = {"Pond 1", "Pond 2", "Pond 3"};
@@ -38,6 +58,14 @@ class GameLook final : public sdl::SceneLook {
       s.w = float(data::kSiteW) + 2 * kAround;
       s.h = float(data::kSiteH) + 2 * kAround;
       focus.markCaption = kPondSigns[open.pond - 1];
+      // The ring crosses the pond's "Max weight" badge: while the badge shows, the ring draws it
+      // again over itself, in the badge's own look.
+      if (const Clip* badge = shownTopWeightBadge(c.parent(), open.pond)) {
+        const Look& look = badge->kind().look;
+        s.title = look.caption;
+        s.color = look.color;
+        s.fontSize = look.fontSize;
+      }
     }
     return true;
   }
@@ -75,6 +103,7 @@ class GameLook final : public sdl::SceneLook {
       Rgba under = s.color ? Rgba::hex(s.color) : drawing::kCream;  // a panel's own when none is given
       words.color = int(under.r) + under.g + under.b < 380 ? 0xFFFFFFFFu : 0x3A2A1AFFu;
     }
+    if (words.w > 0) keepOffPanelSides(*s.field, words);
     // Our own words where the desktop says more than the field: the key that closes a Back
     // dialog on the desktop, and the pond a harvest report settles.
     if (backAgainLine(*s.field)) {

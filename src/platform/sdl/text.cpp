@@ -33,13 +33,22 @@ std::vector<std::string> splitWords(std::string_view text) {
   return words;
 }
 
+// Whether a word is a number ("30", "-100", "1:"), which belongs with the word before it.
+bool isNumber(const std::string& word) {
+  size_t i = word.find_first_not_of(' ');
+  if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+  return i < word.size() && word[i] >= '0' && word[i] <= '9';
+}
+
 int widthOf(TTF_Font* f, const std::string& s) {
   int w = 0, h = 0;
   if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-std::vector<std::string> wrapLines(std::string_view text, TTF_Font* f, float maxWidth, bool wrap) {
+}  // namespace
+
+std::vector<std::string> breakLines(std::string_view text, TTF_Font* f, float maxWidth, bool wrap) {
   std::vector<std::string> lines;
   if (!wrap) {
     std::string cur;
@@ -55,25 +64,33 @@ std::vector<std::string> wrapLines(std::string_view text, TTF_Font* f, float max
     return lines;
   }
   std::string cur;
+  size_t lastBlank = std::string::npos;  // the blank before the line's last word; none for its first
   for (const std::string& word : splitWords(text)) {
     if (word == "\n") {
       lines.push_back(cur);
       cur.clear();
+      lastBlank = std::string::npos;
       continue;
     }
     std::string tried = cur.empty() ? word : cur + " " + word;
-    if (!cur.empty() && maxWidth > 0 && float(widthOf(f, tried)) > maxWidth) {
+    if (cur.empty() || maxWidth <= 0 || float(widthOf(f, tried)) <= maxWidth) {
+      if (!cur.empty()) lastBlank = cur.size();
+      cur = std::move(tried);
+    } else if (isNumber(word) && lastBlank != std::string::npos) {
+      // A number takes the word it counts down with it ("day 30"), unless that word starts the line.
+      lines.push_back(cur.substr(0, lastBlank));
+      cur = cur.substr(lastBlank + 1);
+      lastBlank = cur.size();
+      cur += " " + word;
+    } else {
       lines.push_back(cur);
       cur = word;
-    } else {
-      cur = tried;
+      lastBlank = std::string::npos;
     }
   }
   if (!cur.empty() || lines.empty()) lines.push_back(cur);
   return lines;
 }
-
-}  // namespace
 
 FontFile loadFontFile(bool bold) {
   const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
@@ -184,7 +201,7 @@ std::shared_ptr<TextPainter::Layout> TextPainter::layout(std::string_view text, 
     int px = std::max(6, int(std::lround(size * scale_)));
     f = font(px, style.bold);
     if (!f) break;
-    lines = wrapLines(text, f, w * scale_, style.wrap);
+    lines = breakLines(text, f, w * scale_, style.wrap);
     float widest = 0;
     for (const auto& l : lines) widest = std::max(widest, float(widthOf(f, l)));
     float tall = float(lines.size()) * float(TTF_FontLineSkip(f));

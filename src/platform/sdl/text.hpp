@@ -34,6 +34,12 @@ struct FontFile {
 };
 FontFile loadFontFile(bool bold);
 
+// The lines that text takes at a font within maxWidth pixels: broken at each newline and, with
+// wrap, between words where a line would grow wider than maxWidth (a word wider than that alone
+// keeps a line of its own). A number that does not fit takes the word before it down with it
+// ("day 30" stays whole), unless that word starts its line ("Level" over "1").
+std::vector<std::string> breakLines(std::string_view text, TTF_Font* font, float maxWidth, bool wrap);
+
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {

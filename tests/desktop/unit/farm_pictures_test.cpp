@@ -13,6 +13,7 @@
 #include "data/kinds.hpp"
 #include "data/market_layout.hpp"
 #include "data/picture_names.hpp"
+#include "data/pond_fields.hpp"
 #include "desktop/farm_view.hpp"
 #include "desktop/pictures.hpp"
 #include "game.hpp"
@@ -52,9 +53,14 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
                  .look(Look{-150, -70, 300, 140, pictures::kDropZone, 0x5CB85C80, "Drop here", 0})
                  .build());
     lib_.add(KindBuilder("zone").child("", "zone.area", 1, 1).build());
+    lib_.add(KindBuilder("badge")
+                 .look(Look{0, 0, float(data::kTopWeightMarkerW), float(data::kTopWeightMarkerH), pictures::kMarker,
+                            0xF2CC8FFF, "Max weight", 14})
+                 .build());
   }
   // A farm screen of the level with its three plots (those past the ponds it builds closed, as
-  // the farm pictures them) and the market dialogs given (kind ids).
+  // the farm pictures them), each with its "Max weight" badge, and the market dialogs given
+  // (kind ids).
   void farm(int level, const std::vector<std::pair<std::string, std::string>>& dialogs) {
     for (const auto& [name, id] : dialogs)
       lib_.add(
@@ -71,6 +77,10 @@ class FarmPicturesTest : public sdltest::SoftwareStage {
     for (int pond = 1; pond <= data::kMaxPonds; ++pond)
       b.child("", pond > data::farmLevel(level).buildable ? "plot.closed" : "plot", 1, 1, data::pondLayout(pond).site.x,
               data::pondLayout(pond).site.y);
+    for (int pond = 1; pond <= data::kMaxPonds; ++pond)
+      b.child(std::string(data::pondInstance(data::kTopWeightMarker, pond)), "badge", 1, 1,
+              data::pondLayout(pond).site.x + data::kTopWeightMarkerAt.x,
+              data::pondLayout(pond).site.y + data::kTopWeightMarkerAt.y);
     for (const auto& [name, id] : dialogs) b.child(name, id, 1, 1);
     lib_.add(b.stopsOn(1).build());
     start(kinds::farmScreen(level));
@@ -122,6 +132,47 @@ TEST_F(FarmPicturesTest, AnOpenDialogRingsItsOwnPondAndNamesItWhileItsTruckWaits
   sale.stopAt(data::kIdleFrame);
   EXPECT_FALSE(desktop::openDialog(sale, open));
   EXPECT_FALSE(golden(at(x2, y2)));
+}
+
+// The ring round the pond being sold crosses the top of the pond's "Max weight" badge: the
+// badge stays whole over it, and where the badge is hidden the ring shows.
+TEST_F(FarmPicturesTest, ThePondsMaxWeightBadgeIsDrawnOverTheRingRoundThePond) {
+  farm(5, {{"jualiikanmc_2", kinds::fishSale(5, 2)}});
+  Clip& sale = find("jualiikanmc_2");
+  Clip& badge = find(std::string(data::pondInstance(data::kTopWeightMarker, 2)));
+  const data::FarmPos site = data::pondLayout(2).site;
+  // The badge's middle band, clear of its round ends; the ring crosses it on its way round.
+  const int left = int(site.x + data::kTopWeightMarkerAt.x + data::kTopWeightMarkerH / 2 + 2);
+  const int right =
+      int(site.x + data::kTopWeightMarkerAt.x + data::kTopWeightMarkerW - data::kTopWeightMarkerH / 2 - 2);
+  const int top = int(site.y + data::kTopWeightMarkerAt.y + 3);
+  const int bottom = int(site.y + data::kTopWeightMarkerAt.y + data::kTopWeightMarkerH - 3);
+  auto band = [&] {
+    scene_->draw(*stage_);
+    SDL_RenderFlush(renderer_);
+    std::vector<Pixel> out;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        Uint32 v = static_cast<Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+        out.push_back({int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)});
+      }
+    return out;
+  };
+  const std::vector<Pixel> alone = band();
+  sale.stopAt(data::kArmedFrame);
+  const std::vector<Pixel> ringed = band();
+  ASSERT_EQ(alone.size(), ringed.size());
+  int changed = 0;
+  for (size_t i = 0; i < alone.size(); ++i)
+    changed +=
+        std::abs(alone[i].r - ringed[i].r) + std::abs(alone[i].g - ringed[i].g) + std::abs(alone[i].b - ringed[i].b) >
+        24;
+  EXPECT_EQ(changed, 0) << "of " << alone.size() << " pixels of the badge";
+
+  badge.setVisible(false);
+  int lit = 0;
+  for (const Pixel& p : band()) lit += golden(p);
+  EXPECT_GT(lit, 20) << "the ring shows where the badge is hidden";
 }
 
 TEST_F(FarmPicturesTest, DialogTitlesNameWhatTheySellAndThePondOnlyOnFarmsOfManyPonds) {
